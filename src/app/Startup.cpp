@@ -586,6 +586,9 @@ void fixLargeBufferThreshold()
 
 void stopBackgroundWork(DeviceAdapter &deviceAdapter)
 {
+    // Also where the interface never began it (an event loop ended some
+    // other way).
+    deviceAdapter.beginClose();
     deviceAdapter.stopBackgroundThreads();
     deviceAdapter.finishSdkIfInitialised();
 }

@@ -106,9 +106,10 @@ void registerBackgroundStops(DeviceAdapter &deviceAdapter, FlashAdapter &flashAd
 constexpr int kLargeBufferThreshold = 4 * 1024 * 1024;
 void fixLargeBufferThreshold();
 
-// After the event loop: runs the ordered stop list (every thread still
-// working with the objects about to be destroyed) and then finishes the SDK,
-// whatever the interface managed to close before it quit.
+// After the event loop: the close begins (if the interface did not begin
+// it), the ordered stop list runs (every thread still working with the
+// objects about to be destroyed) and then the SDK is finished, whatever the
+// interface managed to close before it quit.
 void stopBackgroundWork(DeviceAdapter &deviceAdapter);
 
 // The program's end once its event loop has returned: the stop list and the

@@ -155,13 +155,18 @@ public:
     Q_INVOKABLE void ptpip_enhance_security_show_input_password_dialog();
 
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_Init();
+    // The program's close begins: from now until the SDK's next Init its
+    // steps wait for the locks a camera call holds no longer than one shared
+    // allowance, and the SDK's callbacks no longer than the stop's time
+    // limit (see StopLocks). Before it nothing is bounded for the close.
+    Q_INVOKABLE void beginClose();
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_Finish();
     // Shutdown after the event loop: the QML normally finishes the SDK itself,
     // but a loop that ended some other way must not leave it running.
     void finishSdkIfInitialised();
-    // A step of a stop or of the close went on without a lock that a camera
-    // call held past the time limit (see StopLocks), and no later step had
-    // it: that call may come back at any time.
+    // A step of the close went on without a lock that a camera call held
+    // past the time limit (see StopLocks), and no later step had it: that
+    // call may come back at any time.
     bool lockGivenUpAtClose() const
     {
         return m_stopLocks.anyGivenUp();
@@ -281,10 +286,10 @@ private:
 
     // The global SDK lock: SDK calls that name no camera.
     QMutex sdkMutex;
-    // The locks the steps of a stop or of the close take on the interface's
-    // thread, with one allowance for all of them until the SDK is initialised
-    // again. A step that gets no SDK lock does not call the SDK, one that
-    // gets no camera lock does not call that camera.
+    // The locks the steps of the close take on the interface's thread, with
+    // one allowance for all of them until the SDK is initialised again. A
+    // step that gets no SDK lock does not call the SDK, one that gets no
+    // camera lock does not call that camera.
     StopLocks m_stopLocks;
     std::unique_lock<QMutex> lockSdkForStop(const char *step);
     Utilities::Ternary finishSdkLocked();
@@ -832,10 +837,12 @@ public:
     void dropLeftCertificates(const QStringList &paths);
 
 private:
+    // How the search list's lock (the camera table) is waited for: on the
+    // SDK's callback threads no longer than the close allows once it began.
+    enum class TableWait { AsLongAsItTakes, OnCallback };
     // Lists a found network camera in the search list (see AddSortSearchList);
-    // false when the list could not be had within tableWait.
-    bool ptpipListFoundDevice(SearchCameraListItemObject *item,
-                              std::chrono::milliseconds tableWait = std::chrono::milliseconds::max());
+    // false when the list could not be had.
+    bool ptpipListFoundDevice(SearchCameraListItemObject *item, TableWait tableWait = TableWait::AsLongAsItTakes);
     bool ptpipConnectDevice(_tag_KVR_PTPIP_CONNECT_DEVICE_INFO *info, uint *err, bool select);
     // ---- end network ----
 public:
@@ -855,9 +862,9 @@ public:
     // entry's tick. Another camera's entry at the address announced is left
     // at no address (dropped when it has no serial number either).
     void AddSortSearchList(SearchCameraListItemObject *item);
-    // As above, waiting for the list no longer than tableWait (max(): as long
-    // as it takes): false, the item dropped, when it could not be had.
-    bool AddSortSearchList(SearchCameraListItemObject *item, std::chrono::milliseconds tableWait);
+    // As above, waiting for the list as tableWait says: false, the item
+    // dropped, when it could not be had.
+    bool AddSortSearchList(SearchCameraListItemObject *item, TableWait tableWait);
     QList<QObject *> searchList();
     int searchListCount();
 signals:

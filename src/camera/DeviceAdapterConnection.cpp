@@ -10,11 +10,6 @@
 
 namespace kavrotether {
 
-namespace {
-// How long shutdown waits for the event worker to leave its handler.
-constexpr int kWorkerStopTimeoutMs = 5000;
-} // namespace
-
 void DeviceAdapter::camera_list_load_setting_file()
 {
     auto file = DeviceAdapterData::openCameraListFile();
@@ -53,6 +48,11 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Init()
     // Whoever held a lock has let it go.
     m_stopLocks.reset();
     return Utilities::Ternary_True;
+}
+
+void DeviceAdapter::beginClose()
+{
+    m_stopLocks.beginClose();
 }
 
 std::unique_lock<QMutex> DeviceAdapter::lockSdkForStop(const char *step)
@@ -182,7 +182,7 @@ void DeviceAdapter::stopCallbackThread()
         callbackReceiver = nullptr;
     }
     // Bounded; a worker still in its handler keeps its receiver alive itself.
-    m_eventWorker.stop(kWorkerStopTimeoutMs);
+    m_eventWorker.stop();
     // What waited behind it never runs: the pictures among it are named.
     std::vector<PictureAtClose> pictures;
     for (const CallbackQueueItem &item : m_ownedReceiver->pendingItems())

@@ -126,11 +126,11 @@ void DeviceAdapter::registerEventPtpipFoundConnectedDeviceProc(uint cb_event_typ
     // On the SDK's thread, whose callbacks the close's unregistering and the
     // SDK's finish wait for: a camera call may hold the list's lock (the
     // camera table) for good.
-    if (!ptpipListFoundDevice(item, std::chrono::milliseconds(WorkerThread::kDefaultStopTimeoutMs)))
+    if (!ptpipListFoundDevice(item, TableWait::OnCallback))
         qWarning("DeviceAdapter: a camera call holds the camera table; a connected camera found is not listed");
 }
 
-bool DeviceAdapter::ptpipListFoundDevice(SearchCameraListItemObject *item, std::chrono::milliseconds tableWait)
+bool DeviceAdapter::ptpipListFoundDevice(SearchCameraListItemObject *item, TableWait tableWait)
 {
     if (!AddSortSearchList(item, tableWait))
         return false;

@@ -149,8 +149,7 @@ void DeviceAdapter::registerAddEventReceivedNotify(quint32 type, quint32, const 
     {
         // On the SDK's thread, whose callbacks the close's unregistering and
         // the SDK's finish wait for: a camera call may hold the table for good.
-        const std::unique_lock<std::recursive_timed_mutex> table = lockWithin(
-            d->cameraTableMutex, std::chrono::milliseconds(WorkerThread::kDefaultStopTimeoutMs));
+        const std::unique_lock<std::recursive_timed_mutex> table = m_stopLocks.takeOnCallback(d->cameraTableMutex);
         if (!table.owns_lock()) {
             qWarning("DeviceAdapter: a camera call holds the camera table; a picture's notice is dropped");
             return;

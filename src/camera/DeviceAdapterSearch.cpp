@@ -83,10 +83,10 @@ void DeviceAdapter::ClearSearchList()
 
 void DeviceAdapter::AddSortSearchList(SearchCameraListItemObject *item)
 {
-    (void)AddSortSearchList(item, std::chrono::milliseconds::max());
+    (void)AddSortSearchList(item, TableWait::AsLongAsItTakes);
 }
 
-bool DeviceAdapter::AddSortSearchList(SearchCameraListItemObject *item, std::chrono::milliseconds tableWait)
+bool DeviceAdapter::AddSortSearchList(SearchCameraListItemObject *item, TableWait tableWait)
 {
     if (!item)
         return false;
@@ -94,11 +94,9 @@ bool DeviceAdapter::AddSortSearchList(SearchCameraListItemObject *item, std::chr
         item->moveToThread(thread());
     QList<SearchCameraListItemObject *> replaced;
     {
-        std::unique_lock<std::recursive_timed_mutex> g(d->cameraTableMutex, std::defer_lock);
-        if (tableWait == std::chrono::milliseconds::max())
-            g.lock();
-        else
-            g = lockWithin(d->cameraTableMutex, tableWait);
+        const std::unique_lock<std::recursive_timed_mutex> g = tableWait == TableWait::OnCallback
+                                                                   ? m_stopLocks.takeOnCallback(d->cameraTableMutex)
+                                                                   : std::unique_lock(d->cameraTableMutex);
         if (!g.owns_lock()) {
             item->deleteLater();
             return false;

@@ -21,9 +21,24 @@ void StopLocks::settle(const void *mutex, bool had, qint64 leftMs, const char *l
     qWarning("a camera call holds %s; %s goes on without it", lock, step);
 }
 
+qint64 StopLocks::nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void StopLocks::beginClose()
+{
+    if (closing())
+        return;
+    m_leftMs.store(WorkerThread::stopTimeLimitMs());
+    m_closeBegan.store(nowMs());
+}
+
 void StopLocks::reset()
 {
-    m_leftMs.store(WorkerThread::kDefaultStopTimeoutMs);
+    m_closeBegan.store(kNotClosing);
+    m_leftMs.store(0);
     std::lock_guard<std::mutex> g(m_givenUpLock);
     m_givenUp.clear();
 }

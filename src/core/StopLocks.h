@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -30,23 +31,29 @@ std::unique_lock<Mutex> lockWithin(Mutex &mutex, std::chrono::milliseconds wait)
     return had ? std::unique_lock<Mutex>(mutex, std::adopt_lock) : std::unique_lock<Mutex>(mutex, std::defer_lock);
 }
 
-// The locks that the steps of a stop or of the close take on the interface's
-// thread and that a thread a stop had to leave in a camera call may hold for
-// good: the SDK lock, a network camera's lock, the camera table, live view's
-// run lock, the certificate files. All of them together are waited for no
-// longer than one stop's time limit: each step waits what is left of that
-// allowance, and once it is spent the others only try. A step that gets no
-// lock does not do what needed it; the lock counts as given up until a later
-// step has it, and while one does the program ends without taking anything
-// apart.
+// The locks that the steps of the close take on the interface's thread and
+// that a thread a stop had to leave in a camera call may hold for good: the
+// SDK lock, a network camera's lock, the camera table, live view's run lock,
+// the certificate files. Until the close begins (beginClose) every lock is
+// taken as it comes, waiting as long as it takes: a stop in normal use (the
+// network search's, say) does what it was asked. From then until reset()
+// all of them together are waited for no longer than one stop's time limit:
+// each step waits what is left of that allowance, and once it is spent the
+// others only try. A step that gets no lock does not do what needed it; the
+// lock counts as given up until a later step has it, and while one does the
+// program ends without taking anything apart.
 class StopLocks
 {
 public:
-    // The lock, or (owns_lock() false) none when the allowance ran out first.
-    // `lock` and `step` name both in the log.
+    // The lock; once the close has begun, or (owns_lock() false) none when
+    // the allowance ran out first. `lock` and `step` name both in the log.
     template<typename Mutex>
     std::unique_lock<Mutex> take(Mutex &mutex, const char *lock, const char *step)
     {
+        // Only the interface's thread begins the close, and it is the one
+        // that takes: the close cannot begin during a wait here.
+        if (!closing())
+            return std::unique_lock<Mutex>(mutex);
         const int left = m_leftMs.load();
         QElapsedTimer waited;
         waited.start();
@@ -54,16 +61,44 @@ public:
         settle(&mutex, g.owns_lock(), g.owns_lock() ? qMax<qint64>(0, left - waited.elapsed()) : 0, lock, step);
         return g;
     }
-    // Whoever held a lock has let it go (the SDK starts again): the whole
-    // allowance again, nothing given up.
+    // For the SDK's callback threads, whose callbacks the close's
+    // unregistering and the SDK's finish wait for: as long as it takes until
+    // the close begins (also when it begins during the wait), from then on
+    // no longer than one stop's time limit; none (owns_lock() false) then.
+    template<typename Mutex>
+    std::unique_lock<Mutex> takeOnCallback(Mutex &mutex)
+    {
+        const qint64 waitBegan = nowMs();
+        for (;;) {
+            const qint64 closeBegan = m_closeBegan.load();
+            if (closeBegan != kNotClosing) {
+                const qint64 deadline = std::max(closeBegan, waitBegan) + WorkerThread::stopTimeLimitMs();
+                return lockWithin(mutex, std::chrono::milliseconds(std::max<qint64>(0, deadline - nowMs())));
+            }
+            std::unique_lock<Mutex> g = lockWithin(mutex, kCallbackLook);
+            if (g.owns_lock())
+                return g;
+        }
+    }
+    // The close has begun: its steps share one allowance from now on.
+    void beginClose();
+    bool closing() const { return m_closeBegan.load() != kNotClosing; }
+    // Whoever held a lock has let it go (the SDK starts again): no close,
+    // the whole allowance again, nothing given up.
     void reset();
     bool anyGivenUp() const;
     bool givenUp(const void *mutex) const;
 
 private:
+    static constexpr qint64 kNotClosing = -1;
+    // How often a callback waiting for a lock looks whether the close began.
+    static constexpr std::chrono::milliseconds kCallbackLook{100};
     void settle(const void *mutex, bool had, qint64 leftMs, const char *lock, const char *step);
+    // Steady time in milliseconds.
+    static qint64 nowMs();
 
-    std::atomic<int> m_leftMs{WorkerThread::kDefaultStopTimeoutMs};
+    std::atomic<qint64> m_closeBegan{kNotClosing};
+    std::atomic<int> m_leftMs{0};
     mutable std::mutex m_givenUpLock;
     std::vector<const void *> m_givenUp;
 };

@@ -3,10 +3,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace kavrotether {
 
 namespace {
 thread_local WorkerThread::Run *t_currentRun = nullptr;
+
+std::atomic<int> g_stopTimeLimitMs{WorkerThread::kProgramStopTimeLimitMs};
 
 // The runs every stop gave up on; kept for the whole process.
 struct LeftRuns
@@ -22,6 +26,16 @@ LeftRuns &leftRuns()
     return *runs;
 }
 } // namespace
+
+int WorkerThread::stopTimeLimitMs()
+{
+    return g_stopTimeLimitMs.load();
+}
+
+void WorkerThread::setStopTimeLimit(int ms)
+{
+    g_stopTimeLimitMs.store(qBound(0, ms, kProgramStopTimeLimitMs));
+}
 
 bool WorkerThread::Run::stopRequested() const
 {

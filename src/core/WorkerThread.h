@@ -29,7 +29,14 @@ namespace kavrotether {
 class WorkerThread
 {
 public:
-    static constexpr int kDefaultStopTimeoutMs = 5000;
+    // The stop's time limit: how long a stop waits for its threads, and the
+    // close in all for the locks a thread left in a camera call may keep
+    // (StopLocks), for a create stuck in the file system and for the SDK's
+    // callbacks. 5 s in the program; a test whose cases sit out the close's
+    // limits may lower it for its own process (never above the program's).
+    static constexpr int kProgramStopTimeLimitMs = 5000;
+    static int stopTimeLimitMs();
+    static void setStopTimeLimit(int ms);
 
     // What one run of the thread sees of itself; it lives as long as the run
     // does, even past the WorkerThread that started it.
@@ -81,17 +88,17 @@ public:
     void wake();
     // Asks the current run to end and joins it, waiting at most timeoutMs;
     // false when it had to be left running. Nothing running: true at once.
-    bool stop(int timeoutMs = kDefaultStopTimeoutMs);
+    bool stop(int timeoutMs = stopTimeLimitMs());
     // Asks every one of the threads to end first, then joins them against
     // one deadline: threads that hang cost the time limit once, not once
     // each. The threads left running (also those left by an earlier stop),
     // in the order given; one warning names those this stop gave up on.
     static std::vector<WorkerThread *> stopTogether(const std::vector<WorkerThread *> &threads,
-                                                    int timeoutMs = kDefaultStopTimeoutMs);
+                                                    int timeoutMs = stopTimeLimitMs());
     // As requestStop(), and refuses every start until reopen().
     void requestClose();
     // As stop(), and refuses every start until reopen().
-    bool close(int timeoutMs = kDefaultStopTimeoutMs);
+    bool close(int timeoutMs = stopTimeLimitMs());
     void reopen();
     bool isClosed() const;
 

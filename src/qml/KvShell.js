@@ -31,8 +31,11 @@ function initSdk(device, flash, isMac) {
 }
 
 // Nothing may call into the SDK once it is finished: the search and both
-// callback threads stop, and every session closes, first.
+// callback threads stop, and every session closes, first. The close begins
+// before them: from then on a lock a camera call keeps for good is waited
+// for no longer than the close allows.
 function stopBackEnd(device, flash) {
+    device.beginClose()
     device.deviceSearch.stopSearch()
     device.stopCallbackThread()
     flash.stopCallbackThread()

@@ -384,7 +384,7 @@ void SafeFileWriter::removeOpenTemporariesAtEnd()
         open.closed = true;
         // A create under way names its file in a moment; one stuck in the
         // file system is waited for no longer than a stop.
-        open.created.wait_for(g, std::chrono::milliseconds(WorkerThread::kDefaultStopTimeoutMs),
+        open.created.wait_for(g, std::chrono::milliseconds(WorkerThread::stopTimeLimitMs()),
                               [&] { return open.creating == 0; });
         open.removed = true;
         paths.swap(open.paths);

@@ -33,7 +33,7 @@ public:
     }
 
     // Drops the jobs not started yet and joins the thread (bounded).
-    bool close(int timeoutMs = WorkerThread::kDefaultStopTimeoutMs)
+    bool close(int timeoutMs = WorkerThread::stopTimeLimitMs())
     {
         {
             std::lock_guard<std::mutex> g(m_lock);

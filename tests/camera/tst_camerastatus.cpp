@@ -19,6 +19,7 @@
 #include "camera/DeviceAdapterCallback.h"
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
+#include "core/WorkerThread.h"
 #include "transfer/ObjectCopy.h"
 
 using namespace kavrotether;
@@ -814,6 +815,19 @@ void TestCameraStatus::objectAddedNotice()
     deliver(0x10000040, 0x00000205, m_uuid);
     QCOMPARE(notice.count(), 1);
     QCOMPARE(Access::movieRecCounter(*m_adapter), 2);
+
+    // The camera table held past the stop's time limit while the movie's
+    // object is announced: no close has begun, so the notice waits for it.
+    Access::setFileTarget(*m_adapter, Utilities::FLTG_PcAndCamera);
+    WorkerThread::setStopTimeLimit(50);
+    m_adapter->withCameraTable([&](auto &) {
+        kvrsim::emitEvent(0x10000040, 0x00000206, m_uuid.toStdString());
+        QTest::qSleep(4 * WorkerThread::stopTimeLimitMs());
+    });
+    WorkerThread::setStopTimeLimit(WorkerThread::kProgramStopTimeLimitMs);
+    kvrsim::flush();
+    drain();
+    QCOMPARE(notice.count(), 2);
 }
 
 void TestCameraStatus::whiteBalanceSetFailure()

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "KvrSim.h"
@@ -29,6 +30,7 @@
 #include "flash/FlashAdapter.h"
 #include "liveview/LiveViewManager.h"
 #include "support/AdapterFixture.h"
+#include "support/DeviceAdapterTestAccess.h"
 #include "support/SimulatorFixture.h"
 #include "transfer/ObjectCopy.h"
 
@@ -60,6 +62,9 @@ bool logged(const std::string &name)
 constexpr int kSlowCallMs = 400;
 // A bound on waits for what must happen, generous for sanitizer builds.
 constexpr int kWaitMs = 20000;
+// The stop's time limit in the children of heldTransferAtClose, each of
+// which sits out the close's limits.
+constexpr int kChildStopLimitMs = 500;
 
 enum class Busy { Search, Connect, Reader, Worker, LiveView };
 enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
@@ -68,7 +73,10 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // read, these three under the SDK lock; a connected network camera's call
 // under its own lock: the event worker's read, its close of the camera's
 // device on its disconnect (under the camera table too), live view's start;
-// the post-connect reader's store location for a camera, under the table.
+// the post-connect reader's store location for a camera, under the table;
+// a call under the SDK lock made by a thread that no stop knows. Last, no
+// call held at the close: in the session before it, the network search's
+// stop found the SDK lock taken past the time limit.
 enum class Held {
     Still,
     Movie,
@@ -79,7 +87,9 @@ enum class Held {
     NetworkRead,
     NetworkDisconnect,
     NetworkLiveView,
-    StoreLocation
+    StoreLocation,
+    SdkLockElsewhere,
+    SearchStopWaitedEarlier
 };
 
 // Closes the program the way the given path does; the destructor path
@@ -162,16 +172,30 @@ bool pictureWaitsBehind(DeviceAdapter &adapter, int camera)
 }
 
 // As the main window closes: its live view stops, the interface's stop
-// steps (KvShell.js stopBackEnd) run, then it finishes the SDK.
+// steps (KvShell.js stopBackEnd, the close's beginning first) run, then it finishes the SDK.
 Utilities::Ternary closeAsInterface(DeviceAdapter &adapter, OtherOwners &owners)
 {
     if (adapter.liveViewManager()->videoImageStatus() != LiveViewManager::VIS_Stop)
         (void)adapter.adp_KVR_func_api_Ctrl_LiveView_Stop();
+    adapter.beginClose();
     adapter.deviceSearch()->stopSearch();
     adapter.stopCallbackThread();
     owners.flash.stopCallbackThread();
     (void)adapter.adp_KVR_func_api_CloseSession();
     return adapter.adp_KVR_func_api_Finish();
+}
+
+// A camera call under the SDK lock by a thread that no stop knows, held for
+// `ms`; true once it holds the lock.
+bool sdkLockHeldElsewhere(DeviceAdapter &adapter, int ms)
+{
+    kvrsim::delayNext("ptpip_Get_Connection_Type", 1, ms);
+    std::thread([&lock = DeviceAdapterTestAccess::sdkLock(adapter)] {
+        QMutexLocker g(&lock);
+        uint32_t type = 0;
+        (void)KVR_func_api_ptpip_Get_Connection_Type(&type, nullptr);
+    }).detach();
+    return QTest::qWaitFor([] { return kvrsim::delayedCalls("ptpip_Get_Connection_Type") == 1; }, kWaitMs);
 }
 
 constexpr ConnectReadStep kBusyReading[] = {{"busy", busyReader, true, false}};
@@ -522,11 +546,14 @@ void TestShutdown::heldTransferAtClose_data()
         {"network camera's device closed at its disconnect", "CloseDevice", Held::NetworkDisconnect, 0, 0},
         {"network camera's live view start", "Ctrl_LiveView_Start", Held::NetworkLiveView, 0, 0},
         {"store location sent after the connect", "SetupFilesConfig_Set_Target", Held::StoreLocation, 1, natural},
+        {"SDK lock kept by a thread no stop knows", "ptpip_Get_Connection_Type", Held::SdkLockElsewhere, 0, 0},
     };
     for (const auto &c : calls)
         for (const bool exit : {false, true})
             QTest::addRow("%s, %s", c.name, exit ? "held at exit" : "let go after the close")
                 << QString::fromLatin1(c.call) << c.held << c.format << c.size << exit;
+    QTest::newRow("search's stop waited past the time limit, then a close during a network camera's frame read")
+        << QStringLiteral("Get_LiveView_data") << Held::SearchStopWaitedEarlier << 0u << qint64(0) << false;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -557,11 +584,12 @@ void TestShutdown::heldTransferAtClose()
         QVERIFY2(ended, "the program did not end while a camera call was held");
         // A crash in a thread while the process exits can leave the exit
         // code at 0: the crash reports count too.
-        const bool crashed = errors.contains(QRegularExpression(
-            QStringLiteral("Received signal|Sanitizer|runtime error|terminate called")));
+        const bool crashed = errors.contains(
+            QRegularExpression(QStringLiteral("Received signal|Sanitizer|runtime error|terminate called")));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
-        QVERIFY2(errors.contains(QLatin1String("nothing is taken apart")), qPrintable(errors.right(700)));
+        // Taken apart unless a call or a lock is still held.
+        QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")), held != Held::SearchStopWaitedEarlier);
         // Not the picture, and not its temporary (whether the call came back
         // or not).
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -570,16 +598,19 @@ void TestShutdown::heldTransferAtClose()
         int named = 0;
         if (held == Held::Still)
             named = 2;
-        else if (held == Held::NetworkDisconnect || held == Held::StoreLocation)
+        else if (held == Held::StoreLocation)
             named = 1;
         if (named > 0)
-            QVERIFY2(errors.split(QLatin1Char('\n')).filter(QLatin1String("not saved by the close")).join(' ').count(
-                         QLatin1String("(object "))
+            QVERIFY2(errors.split(QLatin1Char('\n'))
+                             .filter(QLatin1String("not saved by the close"))
+                             .join(' ')
+                             .count(QLatin1String("(object "))
                          == named,
                      qPrintable(errors.right(3000)));
         return;
     }
     const QString folder = qEnvironmentVariable("KAVRO_TEST_FOLDER");
+    WorkerThread::setStopTimeLimit(kChildStopLimitMs);
     test::InstalledSettings settings;
     settings.setStoreFolderType(ApplicationSettings::StoFolderType_User);
     settings.setStoreFolderUrl(folder);
@@ -604,6 +635,31 @@ void TestShutdown::heldTransferAtClose()
         // Without the SDK lock the close does not call the SDK at all.
         QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_False);
         QVERIFY(!logged("Finish"));
+        endAsMain(adapter, owners, exit);
+    }
+    if (held == Held::SdkLockElsewhere) {
+        // No thread is left running, and the SDK lock stays taken.
+        QVERIFY(sdkLockHeldElsewhere(*adapter, 3'600'000));
+        QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_False);
+        QVERIFY(!logged("Finish"));
+        endAsMain(adapter, owners, exit);
+    }
+    if (held == Held::SearchStopWaitedEarlier) {
+        QCOMPARE(adapter->adp_KVR_func_api_Reg_NotifyCallback(), Utilities::Ternary_True);
+        const int camera = test::firstCamera(kvrsim::Connection::Lan);
+        DeviceSearch::setConnectReadTables(&kNoReading);
+        QVERIFY(test::connectNetworkCamera(*adapter, camera, QStringLiteral("Rozado2026")));
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->camConnectStatus(), Utilities::CamConnectSts_Success, kWaitMs);
+        // Before the close a stop waits for its lock as long as it takes.
+        QVERIFY(sdkLockHeldElsewhere(*adapter, 3 * kChildStopLimitMs));
+        QCOMPARE(adapter->adp_KVR_func_api_ptpip_StopGetDeviceInfo(), Utilities::Ternary_True);
+        // The close comes while a frame read holds the camera's lock for a
+        // part of its allowance.
+        QCOMPARE(adapter->adp_KVR_func_api_Ctrl_LiveView_Start(), Utilities::Ternary_True);
+        kvrsim::delayNext(call.toStdString(), 1, kChildStopLimitMs / 3, kvrsim::uuidOf(camera));
+        QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+        QCOMPARE(test::callCount(camera, "CloseSession"), 1);
         endAsMain(adapter, owners, exit);
     }
     if (held == Held::NetworkRead || held == Held::NetworkDisconnect || held == Held::NetworkLiveView) {
@@ -633,10 +689,11 @@ void TestShutdown::heldTransferAtClose()
             break;
         }
         QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
-        // Meanwhile the SDK's threads report a picture (named in the log all
-        // the same) and a camera connected already, both needing the table.
+        // Meanwhile the SDK's threads report a picture and a camera
+        // connected already, both needing the table: they wait for it until
+        // the close begins, and from then on no longer than it allows.
         if (held == Held::NetworkDisconnect) {
-            QVERIFY(pictureWaitsBehind(*adapter, camera));
+            (void)kvrsim::addObject(camera, 1, 1000);
             kvrsim::emitPtpip(KVR_PTPIP_KIND_FOUND_CONNECTED, camera);
         }
         // The SDK is finished all the same; the camera whose lock stayed

@@ -31,7 +31,7 @@ TestCase {
             "adp_KVR_func_api_Reg_NotifyCallback", "adp_KVR_func_api_Set_Awake_Msg",
             "adp_KVR_func_api_ptpip_Set_SendCommand_TimeOutVal_Config",
             "adp_KVR_func_api_ptpip_Set_SearchDev_TimeOutVal_Config", "adp_KVR_func_api_ptpip_Set_Pc_Name",
-            "adp_KVR_func_api_ptpip_Set_Ip_Addr", "stopCallbackThread", "adp_KVR_func_api_CloseSession",
+            "adp_KVR_func_api_ptpip_Set_Ip_Addr", "beginClose", "stopCallbackThread", "adp_KVR_func_api_CloseSession",
             "adp_KVR_func_api_Finish"], answer)
         device.deviceSearch = recorder("search.", ["stopSearch", "startSearch"])
         var component = Qt.createComponent("qrc:/qml/KvMainObject.qml")
@@ -142,7 +142,7 @@ TestCase {
     // open is told and stops nothing.
     function test_versionUpdateStopsBeforeFinishing_data() {
         return [
-            { tag: "page opened", opened: true, log: ["version.openURL", "search.stopSearch", "stopCallbackThread",
+            { tag: "page opened", opened: true, log: ["version.openURL", "beginClose", "search.stopSearch", "stopCallbackThread",
                   "flash.stopCallbackThread", "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_CloseSession",
                   "adp_KVR_func_api_Finish", "quit"] },
             { tag: "address refused", opened: false, log: ["version.openURL"] }
@@ -189,7 +189,7 @@ TestCase {
             o.searchCameraListWindow.visible = true
             o.searchCameraListWindow.close()
         }
-        compare(log, ["search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
+        compare(log, ["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
                       "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish", "quit"])
     }
 

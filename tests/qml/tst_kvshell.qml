@@ -44,7 +44,7 @@ TestCase {
         "adp_KVR_func_api_Reg_NotifyCallback", "adp_KVR_func_api_Set_Awake_Msg",
         "adp_KVR_func_api_ptpip_Set_SendCommand_TimeOutVal_Config",
         "adp_KVR_func_api_ptpip_Set_SearchDev_TimeOutVal_Config", "adp_KVR_func_api_ptpip_Set_Pc_Name",
-        "adp_KVR_func_api_ptpip_Set_Ip_Addr", "stopCallbackThread", "adp_KVR_func_api_CloseSession",
+        "adp_KVR_func_api_ptpip_Set_Ip_Addr", "beginClose", "stopCallbackThread", "adp_KVR_func_api_CloseSession",
         "adp_KVR_func_api_Finish"]
 
     function fakeDevice(log, answer) {
@@ -134,7 +134,7 @@ TestCase {
 
     function test_closingSequence_data() {
         var saves = ["save1=true", "save2=true", "save3=true", "save5=false", "save4=false"]
-        var stops = ["search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
+        var stops = ["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
                      "adp_KVR_func_api_CloseSession"]
         var closes = ["live.close", "camList.close", "flashWin.close", "search.close"]
         return [
