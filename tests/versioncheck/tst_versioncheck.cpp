@@ -5,16 +5,20 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTest>
 #include <QTranslator>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "core/ApplicationData.h"
@@ -63,7 +67,10 @@ public:
     };
     QHash<QByteArray, Route> routes;
     int requests = 0;
-    qint64 unsizedSent = 0;
+    // Read by the check while a server on a thread of its own sends.
+    std::atomic<qint64> unsizedSent{0};
+    // Called on the server's thread before the first byte of an unsized body.
+    std::function<void(qint64 total)> unsizedBegins;
 
     explicit LocalHttpsServer(const QString &pairName = QString())
     {
@@ -113,6 +120,8 @@ private:
                                       + QByteArray::number(route.body.size()) + "\r\n\r\n" + route.body;
             if (route.unsized > 0) {
                 unsizedSent = 0;
+                if (unsizedBegins)
+                    unsizedBegins(route.unsized);
                 socket->write("HTTP/1.1 200 X\r\nConnection: close\r\n\r\n");
                 // A TLS socket counts its encrypted bytes apart.
                 auto *tls = qobject_cast<QSslSocket *>(socket);
@@ -148,6 +157,57 @@ private:
     }
     std::unique_ptr<QTcpServer> m_server;
     QHash<QTcpSocket *, QByteArray> m_pending;
+};
+
+// Serves the trusted routes from a thread of its own and, as an unsized body
+// begins, keeps the interface thread busy, taking no events, until the server
+// can send no more: all of the body, or all that the client takes in without
+// that thread.
+class BusyInterfaceServer : public QThread
+{
+public:
+    ~BusyInterfaceServer() override
+    {
+        quit();
+        wait();
+    }
+    LocalHttpsServer *serve(const QHash<QByteArray, LocalHttpsServer::Route> &routes)
+    {
+        m_routes = routes;
+        start();
+        m_ready.acquire();
+        return m_server;
+    }
+
+private:
+    void run() override
+    {
+        LocalHttpsServer server("trusted");
+        server.routes = m_routes;
+        // Posted before the body's first byte, the block comes before any of
+        // the body in the interface thread's queue.
+        server.unsizedBegins = [&server](qint64 total) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&server, total] {
+                    // Until all is sent or a second passes without a byte more.
+                    qint64 seen = 0;
+                    for (int still = 0; still < 10 && seen < total;) {
+                        QThread::msleep(100);
+                        const qint64 sent = server.unsizedSent;
+                        still = sent == seen ? still + 1 : 0;
+                        seen = sent;
+                    }
+                },
+                Qt::QueuedConnection);
+        };
+        m_server = server.isListening() ? &server : nullptr;
+        m_ready.release();
+        exec();
+    }
+    QHash<QByteArray, LocalHttpsServer::Route> m_routes;
+    LocalHttpsServer *m_server = nullptr;
+    QSemaphore m_ready;
 };
 
 // A host name no resolver knows: only the proxy below reaches it.
@@ -294,6 +354,7 @@ void tst_VersionCheck::initTestCase()
     routes["/trickled.xml"] = {200, {}, routes["/newer.xml"].body, false, true};
     routes["/endless.xml"].endless = true;
     routes["/unsized.xml"].unsized = 64 * XmlDownloadManager::kMaxFileSize;
+    routes["/busy/unsized.xml"] = routes["/unsized.xml"];
 }
 
 void tst_VersionCheck::cleanupTestCase()
@@ -325,6 +386,8 @@ void tst_VersionCheck::checkAgainstServer_data()
                                        << int(VersionData::VersionImportance_High);
     QTest::newRow("oversized") << false << QByteArray("/oversized.xml") << QString() << 0;
     QTest::newRow("large file without a length") << false << QByteArray("/unsized.xml") << QString() << 0;
+    QTest::newRow("large file without a length, the interface busy")
+        << false << QByteArray("/busy/unsized.xml") << QString() << 0;
     QTest::newRow("chunked") << false << QByteArray("/chunked.xml") << "2.13.0.0"
                              << int(VersionData::VersionImportance_High);
     QTest::newRow("https redirect followed")
@@ -346,7 +409,13 @@ void tst_VersionCheck::checkAgainstServer()
     QFETCH(int, importance);
 
     m_settings->setVersionCheckType(ApplicationSettings::VerChkType_On);
-    m_translator.url = (untrusted ? m_untrusted : m_trusted)->url("https", path);
+    LocalHttpsServer *server = (untrusted ? m_untrusted : m_trusted).get();
+    // A path under /busy/ is served while this thread, the interface's, is
+    // busy.
+    BusyInterfaceServer apart;
+    if (path.startsWith("/busy/"))
+        QVERIFY((server = apart.serve(m_trusted->routes)));
+    m_translator.url = server->url("https", path);
     // A path under /proxied/ is asked for at a host only the proxy knows,
     // named by https_proxy alone, as on a studio's network.
     ConnectProxy proxy;
@@ -361,8 +430,7 @@ void tst_VersionCheck::checkAgainstServer()
     QSignalSpy completed(&data, &VersionData::update_xmlFileReadCompletedChanged);
     QSignalSpy upCheck(&data, &VersionData::update_versionUpCheckChanged);
     qint64 sentAtTheEnd = -1;
-    connect(&data, &VersionData::update_xmlFileReadCompletedChanged, this,
-            [&] { sentAtTheEnd = m_trusted->unsizedSent; });
+    connect(&data, &VersionData::update_xmlFileReadCompletedChanged, this, [&] { sentAtTheEnd = server->unsizedSent; });
     data.checkStart();
     QVERIFY(completed.wait(20000));
     QCOMPARE(completed.count(), 1);
@@ -385,7 +453,9 @@ void tst_VersionCheck::checkAgainstServer()
         QCOMPARE(data.now_appName(), QStringLiteral("KAVRO Rozado 2.12"));
         QCOMPARE(data.now_version(), QStringLiteral("2.12"));
     }
-    // A file too large is cut while it arrives, not once it is all there.
+    // A file too large is cut while it arrives, not once it is all there;
+    // while the interface was busy, the network thread took in no more than
+    // the reply's read buffer holds (the sockets' buffers aside).
     if (const qint64 unsized = m_trusted->routes.value(path).unsized)
         QVERIFY2(sentAtTheEnd < unsized / 2, qPrintable(QString::number(sentAtTheEnd)));
     // The file lives only in memory, the working folder stays, and every
