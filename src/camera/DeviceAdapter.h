@@ -636,6 +636,10 @@ private:
 public:
     Q_INVOKABLE void notifyConnectErrMsg(QString name);
 signals:
+    // A connect (or add) attempt's errors come between these two, one after
+    // the other; a box shown for one of them may run events in between.
+    void connectAttemptBegins();
+    void connectAttemptEnds();
     void notifyConnectErrorMessage(int kind, QString name, int code);
     void switchCameraNotify(int devIndex);
     void settingErrorNotify();

@@ -458,7 +458,8 @@ bool DeviceAdapter::selectEnableLanDevice(uint *err, bool add)
         updateRclIni(serial, QString());
         const QString name = entry->devFrlyName().isEmpty() ? entry->devModelName() : entry->devFrlyName();
         const quint32 low = *err & 0xFFFFu;
-        // No other event is let in half-way through this walk.
+        // Told at once, inside the attempt: a box shown for it may run events
+        // (a session may end) before the walk goes on to the next camera.
         emit notifyConnectErrorMessage(low == 9 || low == 10 ? 1 : 0, name, int(*err));
     }
     return any;

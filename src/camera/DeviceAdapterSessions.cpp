@@ -40,6 +40,20 @@ quint32 deviceCount(const KVR_CONNECT_DEVICE_INFO &list)
     return qMin<quint32>(list.count, KVR_MAX_DEVICES);
 }
 
+// Brackets one connect attempt for the interface, on every way out: it tells
+// the attempt's errors by when they come, not by what is connected then.
+class ConnectAttempt
+{
+public:
+    explicit ConnectAttempt(DeviceAdapter &adapter) : m_adapter(adapter) { emit m_adapter.connectAttemptBegins(); }
+    ~ConnectAttempt() { emit m_adapter.connectAttemptEnds(); }
+    ConnectAttempt(const ConnectAttempt &) = delete;
+    ConnectAttempt &operator=(const ConnectAttempt &) = delete;
+
+private:
+    DeviceAdapter &m_adapter;
+};
+
 } // namespace
 
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_ptpip_Set_Connection_Type(int type)
@@ -288,6 +302,7 @@ void DeviceAdapter::releaseCameras(const QStringList &uuids)
 
 Utilities::Ternary DeviceAdapter::connectEnableDevice()
 {
+    const ConnectAttempt attempt(*this);
     if (camConnectStatus() != Utilities::CamConnectSts_Connecting)
         setCamConnectStatusValue(Utilities::CamConnectSts_Connecting);
     Utilities::Ternary result = Utilities::Ternary_False;
@@ -396,6 +411,7 @@ Utilities::Ternary DeviceAdapter::selectUsbDevices()
 
 Utilities::Ternary DeviceAdapter::searchAddedDevice()
 {
+    const ConnectAttempt attempt(*this);
     closeDisableDevice();
     Utilities::Ternary result = Utilities::Ternary_False;
     if (connectionType() == kConnectionLan) {

@@ -75,6 +75,10 @@ Item {
     // and stays like the other notices (-1).
     property int connectSession: -1
     property int lastConnectSession: 0
+    // The session each connect attempt in progress began in, the innermost
+    // last. An attempt's errors are of that session even when it ends while
+    // one of them is on the screen: the box runs events inside the attempt.
+    property var attemptSessions: []
     readonly property bool boxShown: errorDialog.visible || folderNotice.visible
     onBoxShownChanged: {
         if (!boxShown)
@@ -90,6 +94,10 @@ Item {
         return a.kind === b.kind && a.text === b.text && a.format === b.format && a.session === b.session
     }
     function showNotice(notice) {
+        // Session numbers are never used twice: an error of a session other
+        // than the one up is of one that has ended.
+        if (notice.session >= 0 && notice.session !== connectSession)
+            return
         var onScreen = shownNotice !== null && noticeBox(shownNotice.kind).visible
         if ((onScreen && sameNotice(shownNotice, notice))
                 || waitingNotices.some(function(n) { return sameNotice(n, notice) }))
@@ -529,8 +537,17 @@ Item {
             msg4_2: qsTr("Connect error_msg4_2"),
             msg4_3: qsTr("Connect error_msg4_3")
         }
+        var session = attemptSessions.length > 0 ? attemptSessions[attemptSessions.length - 1] : connectSession
         showNotice({ kind: "error", text: Shell.connectErrorText(texts, mode, cameraName, errCode),
-                     format: Qt.PlainText, session: connectSession })
+                     format: Qt.PlainText, session: session })
+    }
+
+    function connectAttemptBegins() {
+        attemptSessions.push(connectSession)
+    }
+
+    function connectAttemptEnds() {
+        attemptSessions.pop()
     }
 
     function showError(text, format) {
@@ -553,6 +570,8 @@ Item {
         connectWin.closing.connect(closeConnectWindow)
         deviceAdapter.isCamerasConnectedChanged.connect(camerasConnectedChange)
         deviceAdapter.camConnectStatusChanged.connect(camConnectStatusChange)
+        deviceAdapter.connectAttemptBegins.connect(connectAttemptBegins)
+        deviceAdapter.connectAttemptEnds.connect(connectAttemptEnds)
         deviceAdapter.notifyConnectErrorMessage.connect(notifyConnectErrorMessage)
         applicationSettings.storeFolderUnusable.connect(storeFolderUnusable)
         // Reading the folder type checks the folder the settings name, so a
@@ -568,6 +587,8 @@ Item {
         deferredHandlers = []
         deviceAdapter.isCamerasConnectedChanged.disconnect(camerasConnectedChange)
         deviceAdapter.camConnectStatusChanged.disconnect(camConnectStatusChange)
+        deviceAdapter.connectAttemptBegins.disconnect(connectAttemptBegins)
+        deviceAdapter.connectAttemptEnds.disconnect(connectAttemptEnds)
         deviceAdapter.notifyConnectErrorMessage.disconnect(notifyConnectErrorMessage)
         applicationSettings.storeFolderUnusable.disconnect(storeFolderUnusable)
     }

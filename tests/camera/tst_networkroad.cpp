@@ -651,8 +651,16 @@ void TestNetworkRoad::connectionErrorNotice()
     search();
     m_adapter->updateRclIni(m_serial, QStringLiteral("RozadoN3-Field.cer"));
     QSignalSpy notice(m_adapter, &DeviceAdapter::notifyConnectErrorMessage);
+    // The notice comes inside its attempt: the interface ties it to the
+    // session the attempt began in.
+    QStringList order;
+    QObject receiver;
+    connect(m_adapter, &DeviceAdapter::connectAttemptBegins, &receiver, [&order] { order << "begins"; });
+    connect(m_adapter, &DeviceAdapter::notifyConnectErrorMessage, &receiver, [&order] { order << "notice"; });
+    connect(m_adapter, &DeviceAdapter::connectAttemptEnds, &receiver, [&order] { order << "ends"; });
     kvrsim::failNext("SelectPnPDevice", 1, 0, error);
     QCOMPARE(m_adapter->connectEnableDevice(), Utilities::Ternary_False);
+    QCOMPARE(order, mode < 0 ? QStringList({"begins", "ends"}) : QStringList({"begins", "notice", "ends"}));
     QCOMPARE(m_adapter->cameraTableCount(), 0);
     // No password is awaited: the connect failed.
     QCOMPARE(m_adapter->camConnectStatus(), int(Utilities::CamConnectSts_Error));

@@ -240,6 +240,8 @@ TestCase {
         var error = function(name) { return function(o) { o.notifyConnectErrorMessage(0, name, 26) } }
         var connect = function(o) { o.initWindows(true) }
         var end = function(o) { o.disconnectCompleted() }
+        var attemptBegins = function(o) { o.connectAttemptBegins() }
+        var attemptEnds = function(o) { o.connectAttemptEnds() }
         var pageNotOpened = function(o) {
             o.versionSource = recorder("version.", ["openURL"], function() { return false })
             o.versionUpExec()
@@ -268,6 +270,8 @@ TestCase {
                   error("DC-S1"), end], shown: ["update page"] },
                 { tag: "attempt that did not connect", asked: [error("DC-S1"), error("DC-S5"), end],
                   shown: ["DC-S1", "DC-S5"] },
+                { tag: "session ended inside its attempt's errors", asked: [connect, attemptBegins, error("DC-S1"),
+                  end, error("DC-S5"), attemptEnds, error("DC-G9")], shown: ["DC-G9"] },
                 { tag: "more failures than can wait", asked: many, shown: told }]
     }
     function test_noticesComeOneAtATime(data) {
