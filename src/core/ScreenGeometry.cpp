@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace kavrotether::screens {
 
@@ -29,6 +30,12 @@ QRect availableGeometryAt(int posX, int posY)
 {
     QScreen *screen = screenAt(posX, posY);
     return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins frameMarginsOf(QObject *window)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    return w ? w->frameMargins() : QMargins();
 }
 
 } // namespace kavrotether::screens

@@ -236,6 +236,14 @@ int Utilities::desktopHeight(int posX, int posY)
 {
     return screens::geometryAt(posX, posY).height();
 }
+QVariantMap Utilities::windowFrameMargins(QObject *window)
+{
+    const QMargins m = screens::frameMarginsOf(window);
+    return {{QStringLiteral("left"), m.left()},
+            {QStringLiteral("top"), m.top()},
+            {QStringLiteral("right"), m.right()},
+            {QStringLiteral("bottom"), m.bottom()}};
+}
 
 bool Utilities::encryptData(const uchar *pBase, uchar *pEncrypted, ulong size, const uchar *pKey)
 {

@@ -3,6 +3,7 @@
 #include "WindowRelays.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <cstddef>
 #include <iterator>
@@ -673,6 +674,9 @@ public:
     Q_INVOKABLE static int desktopY(int posX, int posY);
     Q_INVOKABLE static int desktopWidth(int posX, int posY);
     Q_INVOKABLE static int desktopHeight(int posX, int posY);
+    // The window manager's frame around a shown window, { left, top, right,
+    // bottom }: all 0 before it is shown or where there is no frame.
+    Q_INVOKABLE static QVariantMap windowFrameMargins(QObject *window);
 
     // Password scrambling, see PasswordScrambling.h.
     static bool encryptData(const uchar *pBase, uchar *pEncrypted, ulong size, const uchar *pKey);

@@ -21,16 +21,23 @@ function reachableArea(areas, x, y) {
 // the centred default; the size never exceeds the available area of the
 // screen the window lands on, nor falls below the window's minimum; some
 // windows always open at their default width. Once its size is settled, the
-// window is moved in so that it lies within that area where it fits: a
-// restored size must not leave most of the window off the screen. A minimum
-// larger than the area wins, as it does in Qt when a minimum is set on a
-// smaller window: the content is laid out for no less, and the photographer
-// could not shrink the window below it by hand either.
+// window is moved in so that it lies within that area where it fits, its
+// frame too: a restored size must not leave most of the window, nor the
+// title bar it is dragged by, off the screen. The window itself stays at
+// least one pixel in from the area's left and top edges even without a
+// frame, because a stored place on the edge reads as no place at all at the
+// next start. A minimum larger than the area wins, as it does in Qt when a
+// minimum is set on a smaller window: the content is laid out for no less,
+// and the photographer could not shrink the window below it by hand either.
+// Restoring a restored state gives it back unchanged, so a shown window is
+// moved in again by the same function once its frame and final size are
+// known.
 // stored: { x, y, width, height, maximised }; areas: the screens' available
 // areas [{ x, y, width, height }], the one the default place is on first;
 // defaults: { x, y, width, height, maximised }; fixedWidth: keep the default
-// width; minimum: the window's { width, height }.
-function restoredState(stored, areas, defaults, fixedWidth, minimum) {
+// width; minimum: the window's { width, height }; frame: the window
+// manager's frame around it, { left, top, right, bottom }, none if left out.
+function restoredState(stored, areas, defaults, fixedWidth, minimum, frame) {
     var finite = isFinite(stored.x) && isFinite(stored.y) && isFinite(stored.width) && isFinite(stored.height)
     var area = finite ? reachableArea(areas, stored.x, stored.y) : null
     var usable = area !== null && stored.width > 0 && stored.height > 0
@@ -38,25 +45,41 @@ function restoredState(stored, areas, defaults, fixedWidth, minimum) {
                    : { x: defaults.x, y: defaults.y, width: defaults.width, height: defaults.height, maximised: !!defaults.maximised }
     if (!usable)
         area = areas.length > 0 ? areas[0] : null
-    if (area !== null) {
-        s.width = Math.min(s.width, area.width)
-        s.height = Math.min(s.height, area.height)
+    var room = area !== null ? roomFor(area, frame) : null
+    if (room !== null) {
+        s.width = Math.min(s.width, room.width)
+        s.height = Math.min(s.height, room.height)
     }
     s.width = Math.max(s.width, minimum.width)
     s.height = Math.max(s.height, minimum.height)
     if (fixedWidth)
         s.width = defaults.width
-    if (area !== null) {
-        s.x = movedIn(s.x, s.width, area.x, area.width)
-        s.y = movedIn(s.y, s.height, area.y, area.height)
+    if (room !== null) {
+        s.x = movedIn(s.x, s.width, room.x, room.width)
+        s.y = movedIn(s.y, s.height, room.y, room.height)
     }
     return s
 }
 
+// The part of an area a window (without its frame) may take: its frame
+// wholly on the area, and the window at least one pixel in from the left and
+// top edges.
+function roomFor(area, frame) {
+    var f = frame || {}
+    var left = Math.max(marginOf(f.left), 1), top = Math.max(marginOf(f.top), 1)
+    return { x: area.x + left, y: area.y + top, width: Math.max(area.width - left - marginOf(f.right), 0),
+             height: Math.max(area.height - top - marginOf(f.bottom), 0) }
+}
+
+function marginOf(m) {
+    return isFinite(m) && m > 0 ? m : 0
+}
+
 // A window's edge moved so that a length that fits within the area's span
-// lies wholly in it; one that does not fit keeps its reachable place.
+// lies wholly in it; one that does not fit keeps its reachable place, moved
+// no further out than the span's start, where its title bar is.
 function movedIn(start, length, areaStart, areaLength) {
     if (length > areaLength)
-        return start
+        return Math.max(start, areaStart)
     return Math.min(Math.max(start, areaStart), areaStart + areaLength - length)
 }

@@ -6,7 +6,12 @@ import "KvWindowState.js" as WindowState
 
 // Keeps one top-level window's place, size and maximised state: restores it
 // once when complete and stores it whenever the window is hidden, so a
-// window closed by any closing path keeps its last place.
+// window closed by any closing path keeps its last place. Until it is shown
+// the window manager's frame is not known, and some windows reach their
+// final size only once their content is known: while the window stands
+// where it was put, it is moved in again once it is shown in its frame and
+// whenever its size changes. A window the photographer has moved is left
+// where it is.
 Item {
     id: root
     visible: false
@@ -33,6 +38,14 @@ Item {
                                        || targetWindow === Kv.ApplicationSettings.WinList_Flash
                                        || targetWindow === Kv.ApplicationSettings.WinList_Preference
     property bool restored: false
+    // where the window was put, and whether it still stands there
+    property int placedX: 0
+    property int placedY: 0
+    property bool keepsPlace: false
+    // Whether the shown window has been moved in with its frame known. Until
+    // then it cannot have been dragged: a move is the window manager's own
+    // placement as it frames the window.
+    property bool framed: false
 
     // The available area of every screen, the first screen's first: the
     // utilities name a screen by its top-left corner.
@@ -60,7 +73,8 @@ Item {
             }
             var s = WindowState.restoredState(stored, availableAreas(), { x: defaultX, y: defaultY, width: defaultWidth,
                                                                           height: defaultHeight, maximised: defaultMaximised },
-                                              fixedWidth, { width: window.minimumWidth, height: window.minimumHeight })
+                                              fixedWidth, { width: window.minimumWidth, height: window.minimumHeight },
+                                              utilities.windowFrameMargins(window))
             if (utilities.isScaling()) {
                 var screens = Qt.application.screens
                 for (var i = 0; i < screens.length; ++i) {
@@ -81,6 +95,10 @@ Item {
             curWidth = prevWidth = s.width
             curHeight = prevHeight = s.height
             curMaximised = s.maximised
+            placedX = s.x
+            placedY = s.y
+            keepsPlace = true
+            framed = false
             if (s.maximised)
                 window.visibility = Window.Maximized
         } catch (e) {
@@ -88,6 +106,29 @@ Item {
                                   + " " + e.message)
         }
         restored = true
+    }
+
+    // Restoring the state the window now has, with its frame and size as
+    // they are, gives the place it keeps wholly on the screen.
+    function moveIn() {
+        if (!window || !keepsPlace || !window.visible || curMaximised || window.visibility !== Window.Windowed)
+            return
+        var current = { x: window.x, y: window.y, width: window.width, height: window.height, maximised: false }
+        var frame = utilities.windowFrameMargins(window)
+        var s = WindowState.restoredState(current, availableAreas(), current, false,
+                                          { width: window.minimumWidth, height: window.minimumHeight }, frame)
+        // a window that is active is managed, whether or not it has a frame
+        framed = framed || window.active || frame.left > 0 || frame.top > 0 || frame.right > 0 || frame.bottom > 0
+        placedX = s.x
+        placedY = s.y
+        if (s.width !== window.width)
+            window.width = s.width
+        if (s.height !== window.height)
+            window.height = s.height
+        if (s.x !== window.x)
+            window.x = s.x
+        if (s.y !== window.y)
+            window.y = s.y
     }
 
     function takeCurrent() {
@@ -115,10 +156,30 @@ Item {
         onTriggered: root.takeCurrent()
     }
 
+    // The window is drawn once the window manager has mapped it.
+    Connections {
+        target: root.window
+        enabled: root.restored && root.keepsPlace && !root.framed
+        function onFrameSwapped() {
+            root.moveIn()
+        }
+        function onActiveChanged() {
+            Qt.callLater(root.moveIn)
+        }
+    }
+
     Connections {
         target: root.window
         enabled: root.restored
+        function onVisibleChanged() {
+            // shown again, the window is placed and framed anew
+            root.framed = false
+        }
         function onXChanged() {
+            if (root.keepsPlace && !root.framed)
+                Qt.callLater(root.moveIn)
+            else if (root.window.x !== root.placedX)
+                root.keepsPlace = false
             // a maximised window keeps the place and size from before
             if (root.curMaximised || root.window.visibility === Window.Maximized)
                 return
@@ -130,6 +191,10 @@ Item {
             }
         }
         function onYChanged() {
+            if (root.keepsPlace && !root.framed)
+                Qt.callLater(root.moveIn)
+            else if (root.window.y !== root.placedY)
+                root.keepsPlace = false
             // a maximised window keeps the place and size from before
             if (root.curMaximised || root.window.visibility === Window.Maximized)
                 return
@@ -141,6 +206,8 @@ Item {
             }
         }
         function onWidthChanged() {
+            if (root.keepsPlace)
+                Qt.callLater(root.moveIn)
             // a maximised window keeps the place and size from before
             if (root.curMaximised || root.window.visibility === Window.Maximized)
                 return
@@ -152,6 +219,8 @@ Item {
             }
         }
         function onHeightChanged() {
+            if (root.keepsPlace)
+                Qt.callLater(root.moveIn)
             // a maximised window keeps the place and size from before
             if (root.curMaximised || root.window.visibility === Window.Maximized)
                 return

@@ -13,6 +13,7 @@ TestCase {
 
     function test_restoredState_data() {
         var d = { x: 300, y: 200, width: 500, height: 400, maximised: false }
+        var f = { left: 4, top: 24, right: 4, bottom: 8 }
         return [
             { tag: "stored", s: { x: 10, y: 20, width: 640, height: 480, maximised: true }, fixed: false,
               out: { x: 10, y: 20, width: 640, height: 480, maximised: true } },
@@ -25,13 +26,27 @@ TestCase {
             { tag: "main window keeps its width", s: { x: 10, y: 20, width: 800, height: 480, maximised: false }, fixed: true,
               out: { x: 10, y: 20, width: 500, height: 480, maximised: false } },
             { tag: "huge size fits the screen", s: { x: 100, y: 100, width: 1e5, height: 1e5 }, fixed: false,
-              out: { x: 0, y: 0, width: 1920, height: 1080, maximised: false } },
+              out: { x: 1, y: 1, width: 1919, height: 1079, maximised: false } },
+            { tag: "huge size restored again stays", s: { x: 1, y: 1, width: 1919, height: 1079 }, fixed: false,
+              out: { x: 1, y: 1, width: 1919, height: 1079, maximised: false } },
             { tag: "main window's huge height fits", s: { x: 10, y: 20, width: 323, height: 5000 }, fixed: true,
-              out: { x: 10, y: 0, width: 500, height: 1080, maximised: false } },
+              out: { x: 10, y: 1, width: 500, height: 1079, maximised: false } },
+            { tag: "huge size fits with its frame", s: { x: 100, y: 100, width: 1e5, height: 1e5 }, fixed: false,
+              frame: f, out: { x: 4, y: 24, width: 1912, height: 1048, maximised: false } },
+            { tag: "frame's title bar moves on the screen", s: { x: 10, y: 5, width: 640, height: 480 }, fixed: false,
+              frame: f, out: { x: 10, y: 24, width: 640, height: 480, maximised: false } },
+            { tag: "frame's far edges move on the screen", s: { x: 1400, y: 700, width: 518, height: 380 }, fixed: false,
+              frame: f, out: { x: 1398, y: 692, width: 518, height: 380, maximised: false } },
+            { tag: "minimum beyond the area keeps the title bar", s: { x: 10, y: 5, width: 1, height: 1 }, fixed: false,
+              areas: [{ x: 0, y: 0, width: 1024, height: 600 }], min: { width: 532, height: 669 }, frame: f,
+              out: { x: 10, y: 24, width: 532, height: 669, maximised: false } },
+            { tag: "grown after restore moves in", s: { x: 1597, y: 768, width: 323, height: 576 }, fixed: false,
+              areas: [{ x: 0, y: 0, width: 1920, height: 1200 }], frame: f,
+              out: { x: 1593, y: 616, width: 323, height: 576, maximised: false } },
             { tag: "far corner out of reach", s: { x: 1915, y: 1075, width: 640, height: 480 }, fixed: false, out: d },
             { tag: "fits the second screen it lands on", s: { x: 2000, y: 100, width: 5000, height: 5000 }, fixed: false,
               areas: [{ x: 0, y: 0, width: 1920, height: 1080 }, { x: 1920, y: 0, width: 1280, height: 1024 }],
-              out: { x: 1920, y: 0, width: 1280, height: 1024, maximised: false } },
+              out: { x: 1921, y: 1, width: 1279, height: 1023, maximised: false } },
             { tag: "screen unplugged", s: { x: 2000, y: 100, width: 640, height: 480 }, fixed: false, out: d },
             { tag: "1 x 1 opens at the minimum", s: { x: 10, y: 20, width: 1, height: 1 }, fixed: false,
               min: { width: 532, height: 669 }, out: { x: 10, y: 20, width: 532, height: 669, maximised: false } },
@@ -47,11 +62,17 @@ TestCase {
         ]
     }
     function test_restoredState(data) {
-        var s = WindowState.restoredState(data.s, data.areas || [{ x: 0, y: 0, width: 1920, height: 1080 }],
-                                          { x: 300, y: 200, width: 500, height: 400, maximised: false }, data.fixed,
-                                          data.min || { width: 0, height: 0 })
+        var restore = function(stored, frame) {
+            return WindowState.restoredState(stored, data.areas || [{ x: 0, y: 0, width: 1920, height: 1080 }],
+                                             { x: 300, y: 200, width: 500, height: 400, maximised: false }, data.fixed,
+                                             data.min || { width: 0, height: 0 }, frame)
+        }
+        var s = restore(data.s, data.frame)
         // as text, so that a failure shows the place and size
         compare(JSON.stringify(s), JSON.stringify(data.out))
+        // the next start restores the same, before the frame is known and after
+        compare(JSON.stringify(restore(s)), JSON.stringify(data.out), "again")
+        compare(JSON.stringify(restore(s, data.frame)), JSON.stringify(data.out), "again in its frame")
     }
 
     Component {
@@ -68,6 +89,38 @@ TestCase {
                 defaultHeight: 310
             }
         }
+    }
+
+    // A shown window whose content grows while it stands where it was put
+    // is moved in, frame and all; one the photographer has moved is left
+    // where it is.
+    function test_grown_window_moves_in_until_moved_data() {
+        return [{ tag: "where it was put", moved: false }, { tag: "moved by hand", moved: true }]
+    }
+    function test_grown_window_moves_in_until_moved(data) {
+        var w = Kv.ApplicationSettings.WinList_Live
+        var bottom = utilities.availableDesktopY(0, 0) + utilities.availableDesktopHeight(0, 0)
+        applicationSettings.setWinStateXForWindow(w, utilities.availableDesktopX(0, 0) + 20)
+        applicationSettings.setWinStateYForWindow(w, bottom - 320)
+        applicationSettings.setWinStateWidthForWindow(w, 300)
+        applicationSettings.setWinStateHeightForWindow(w, 300)
+        applicationSettings.setWinStateMaximisedForWindow(w, false)
+        var win = createTemporaryObject(windowComponent, null)
+        win.visible = true
+        verify(waitForRendering(win.contentItem))
+        compare(win.y, bottom - 320)
+        if (data.moved) {
+            win.y = bottom - 310
+            tryCompare(win, "y", bottom - 310)
+        }
+        var y = win.y
+        win.height = 400
+        tryCompare(win, "height", 400)
+        wait(0)
+        if (data.moved)
+            compare(win.y, y)
+        else
+            tryCompare(win, "y", bottom - 400 - utilities.windowFrameMargins(win).bottom)
     }
 
     function test_maximise_then_hide_keeps_the_size_before() {
