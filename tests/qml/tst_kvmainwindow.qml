@@ -321,6 +321,18 @@ TestCase {
                 tryCompare(deviceAdapter, "wbAdjustAB", win.wbPopup.valAB, 5000)
                 return function() { return deviceAdapter.wbAdjustAB === before }
             },
+            // the pick is dropped with the filters, not handed to the camera
+            "creative control": function() {
+                var popup = win.ccPopup
+                var target = win.recordingModeButton.target
+                var before = deviceAdapter[target]
+                var other = popup.objects.filter(function(o) { return !o.checked && Drawn.inside(popup, o) })[0]
+                Drawn.click(test, popup, other)
+                compare(popup.headerText, other.optionText)
+                return function() {
+                    return popup.objects.length === 0 && popup.headerText === "" && deviceAdapter[target] === before
+                }
+            },
             // the restore and the backup's delete; the open's backup may come yet
             "photo style": function() { return made("Rec_Ctrl_Backup_Req", 2) },
             "movie-quality filter": function() { return made("MovieFilter_Ctrl_End", 1) }
