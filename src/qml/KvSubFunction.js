@@ -150,19 +150,11 @@ function followSetting(adapter, name, onValue, onOffer, on) {
 
 // A popup that is a window of its own gives the keyboard focus back to the
 // window it was opened over when it hides: without a window manager nothing
-// else does, and the next Escape would reach no window until a click. It asks
-// once the hide is done: while a modal popup hides, it is still the opener's
-// modal child, the platform passes the request on to it, and a window manager
-// then falls back to the main window rather than to a tool window such as a
-// list.
+// else does, and the next Escape would reach no window until a click.
 function handFocusBack(window) {
-    if (window.visible)
-        return
-    Qt.callLater(function() {
-        var opener = window.transientParent
-        if (!window.visible && opener && opener.visible)
-            opener.requestActivate()
-    })
+    var opener = window.transientParent
+    if (!window.visible && opener && opener.visible)
+        opener.requestActivate()
 }
 
 // Escape reaches only an item that holds the keyboard focus. A popup drawn

@@ -23,7 +23,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -145,48 +144,6 @@ public:
         if (auto *w = qobject_cast<QWindow *>(window))
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
     }
-    // Answers activation requests as a window manager does: at once, and a
-    // window with a modal window over it that the screen still shows (a
-    // transient of it, however deep) passes the activation on to that one.
-    // The offscreen platform answers after the events queued before and lets
-    // whatever asked have it.
-    Q_INVOKABLE void answerActivationAsWindowManager(bool on)
-    {
-        QWindowSystemInterface::setSynchronousWindowSystemEvents(on);
-        disconnect(m_relay);
-        qGuiApp->removeEventFilter(this);
-        m_shown.clear();
-        if (!on)
-            return;
-        qGuiApp->installEventFilter(this);
-        m_relay = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-            for (QWindow *other : QGuiApplication::topLevelWindows()) {
-                if (other == window || !other->isModal() || !m_shown.contains(other))
-                    continue;
-                for (QWindow *up = other->transientParent(); up; up = up->transientParent())
-                    if (up == window) {
-                        other->requestActivate();
-                        return;
-                    }
-            }
-        });
-    }
-
-protected:
-    // A window's hide event comes once the platform has hidden it; its
-    // visible property changes before.
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && object->isWindowType())
-            m_shown.insert(object);
-        else if (event->type() == QEvent::Hide)
-            m_shown.remove(object);
-        return false;
-    }
-
-private:
-    QMetaObject::Connection m_relay;
-    QSet<QObject *> m_shown;
 };
 
 // Puts the interface into another of the program's languages, as
