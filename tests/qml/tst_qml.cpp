@@ -133,16 +133,27 @@ class Keyboard : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
-    Q_INVOKABLE QObject *focusWindow() const { return QGuiApplication::focusWindow(); }
+    Q_INVOKABLE QObject *focusWindow() const { return kept(QGuiApplication::focusWindow()); }
     // The window that takes the input of the others; Qt drops the system's
     // close of a window it blocks.
-    Q_INVOKABLE QObject *modalWindow() const { return QGuiApplication::modalWindow(); }
+    Q_INVOKABLE QObject *modalWindow() const { return kept(QGuiApplication::modalWindow()); }
     // Closes a window as the window manager does; QWindow::close(), the
     // program's own close, passes a modal window's block where this does not.
     Q_INVOKABLE void closeFromSystem(QObject *window) const
     {
         if (auto *w = qobject_cast<QWindow *>(window))
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
+    }
+
+private:
+    // A parentless object a method hands to QML becomes the JavaScript
+    // engine's to collect; the test's own view is one, and the engine would
+    // delete it while the test runs in it.
+    static QObject *kept(QWindow *window)
+    {
+        if (window)
+            QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+        return window;
     }
 };
 
