@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Kv 1.0 as Kv
 import "KvMovieQuality.js" as MQ
-import "KvSubFunction.js" as Sub
 
 // The camera's own filter of the movie-quality list: one row per condition
 // the camera offers, the number of qualities it leaves, and OK to keep the
@@ -55,17 +54,46 @@ Window {
             return
         detail.dismiss()
         submit()
-        visible = false
+        putAway()
     }
-    // Hidden, not closed: a close would come back to onClosing as one to answer.
     function reject() {
         deviceAdapter.adp_KVR_func_api_MovieFilter_Ctrl_End(Kv.Utilities.MFC_CANCEL)
         detail.dismiss()
         closed()
+        putAway()
+    }
+    // Hidden, not closed: a close would come back to onClosing as one to answer.
+    // The list it was opened over has the keyboard again, asked for once the
+    // hide is through: until then the filter is the list's modal window, an
+    // activation of the list goes on to it. A window manager gives the focus
+    // of a window that goes to the main window, not to a tool window such as
+    // the list, and may do so after that ask: the list asks once more when
+    // the main window becomes active. By then the list may have closed or
+    // this window been shown again; either keeps the focus where it is.
+    property bool handingBack: false
+    function putAway() {
         visible = false
+        handingBack = true
+        Qt.callLater(handBack)
+    }
+    function handBack() {
+        var list = transientParent
+        if (handingBack && !visible && list && list.visible)
+            list.requestActivate()
+        else
+            handingBack = false
+    }
+    onVisibleChanged: if (visible) handingBack = false
+    Connections {
+        target: root.handingBack && root.transientParent ? root.transientParent.transientParent : null
+        function onActiveChanged() {
+            if (target.active) {
+                root.handBack()
+                root.handingBack = false
+            }
+        }
     }
 
-    onVisibleChanged: Sub.handFocusBack(root)
     // A window manager's close (these popups have no frame, but its shortcut
     // reaches the one in front) is the photographer's Escape.
     onClosing: function(close) {

@@ -68,6 +68,7 @@ TestCase {
     }
 
     function cleanup() {
+        keyboard.answerActivationAsWindowManager(null)
         // the camera's filter session ends with the filter window's Cancel only
         var filter = win.movieQualityPopup.filterWindow
         if (filter && filter.visible)
@@ -157,7 +158,7 @@ TestCase {
     // next Escape closes the next of them: the focus goes back to the window
     // a closed popup was opened over without a click. Each row opens its
     // popups with clicks and gives them outermost first, each with the window
-    // the key goes to.
+    // the key goes to; a row may close the innermost another way than Escape.
     property var modesBefore: []
     function test_popups_close_on_escape_data() {
         var inMain = function(popup) { return [popup, win] }
@@ -176,6 +177,9 @@ TestCase {
             movieQuality()
             tryVerify(function() { return win.movieQualityPopup.refineButton.visible })
             clickIn(win.movieQualityPopup, win.movieQualityPopup.refineButton)
+        }
+        var filterOverList = function() {
+            return [own(win.movieQualityPopup), own(win.movieQualityPopup.filterWindow)]
         }
         return [
             { tag: "number list", open: function() { click(win, win.isoButton) },
@@ -216,9 +220,14 @@ TestCase {
                 return [own(win.photoStylePopup), [win.photoStylePopup.optionPopup, win.photoStylePopup]]
             } },
             { tag: "movie quality", open: movieQuality, popups: function() { return [own(win.movieQualityPopup)] } },
-            { tag: "movie-quality filter", open: filter, popups: function() {
-                return [own(win.movieQualityPopup), own(win.movieQualityPopup.filterWindow)]
-            } },
+            { tag: "movie-quality filter", open: filter, popups: filterOverList },
+            // the filter closed its other ways gives the list the keyboard as its Escape does
+            { tag: "movie-quality filter's Cancel", open: filter, popups: filterOverList,
+              close: function(window) { clickIn(window, window.cancelButton) } },
+            { tag: "movie-quality filter's OK", open: filter, popups: filterOverList,
+              close: function(window) { clickIn(window, window.okButton) } },
+            { tag: "movie-quality filter's system close", open: filter, popups: filterOverList,
+              close: function(window) { keyboard.closeFromSystem(window) } },
             { tag: "movie-quality filter's list", open: function() {
                 filter()
                 var window = win.movieQualityPopup.filterWindow
@@ -232,6 +241,7 @@ TestCase {
     function test_popups_close_on_escape(data) {
         var shown = win.visible
         showExpanded()
+        keyboard.answerActivationAsWindowManager(win)
         data.open()
         var popups = data.popups()
         for (var i = 0; i < popups.length; ++i)
@@ -243,7 +253,10 @@ TestCase {
                 window.requestActivate()
             tryVerify(function() { return keyboard.focusWindow() === window && window.activeFocusItem !== null },
                       5000, "the focus is in " + window)
-            keyClick(Qt.Key_Escape)
+            if (data.close && j === popups.length - 1)
+                data.close(window)
+            else
+                keyClick(Qt.Key_Escape)
             tryCompare(popups[j][0], "visible", false)
             for (var k = 0; k < j; ++k)
                 verify(popups[k][0].visible, "Escape closed " + popups[k][0] + " too")
@@ -260,7 +273,7 @@ TestCase {
     // refused while it is open. The program's own close closes whichever
     // popup is open, and then the window.
     function test_popups_close_with_the_window_data() {
-        return test_popups_close_on_escape_data()
+        return test_popups_close_on_escape_data().filter(function(r) { return !r.close })
     }
     function test_popups_close_with_the_window(data) {
         var shown = win.visible
@@ -307,6 +320,18 @@ TestCase {
                 win.wbPopup.onChangeValue()
                 tryCompare(deviceAdapter, "wbAdjustAB", win.wbPopup.valAB, 5000)
                 return function() { return deviceAdapter.wbAdjustAB === before }
+            },
+            // the pick is dropped with the filters, not handed to the camera
+            "creative control": function() {
+                var popup = win.ccPopup
+                var target = win.recordingModeButton.target
+                var before = deviceAdapter[target]
+                var other = popup.objects.filter(function(o) { return !o.checked && Drawn.inside(popup, o) })[0]
+                Drawn.click(test, popup, other)
+                compare(popup.headerText, other.optionText)
+                return function() {
+                    return popup.objects.length === 0 && popup.headerText === "" && deviceAdapter[target] === before
+                }
             },
             // the restore and the backup's delete; the open's backup may come yet
             "photo style": function() { return made("Rec_Ctrl_Backup_Req", 2) },

@@ -23,6 +23,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -133,10 +134,10 @@ class Keyboard : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
-    Q_INVOKABLE QObject *focusWindow() const { return QGuiApplication::focusWindow(); }
+    Q_INVOKABLE QObject *focusWindow() const { return kept(QGuiApplication::focusWindow()); }
     // The window that takes the input of the others; Qt drops the system's
     // close of a window it blocks.
-    Q_INVOKABLE QObject *modalWindow() const { return QGuiApplication::modalWindow(); }
+    Q_INVOKABLE QObject *modalWindow() const { return kept(QGuiApplication::modalWindow()); }
     // Closes a window as the window manager does; QWindow::close(), the
     // program's own close, passes a modal window's block where this does not.
     Q_INVOKABLE void closeFromSystem(QObject *window) const
@@ -144,6 +145,69 @@ public:
         if (auto *w = qobject_cast<QWindow *>(window))
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
     }
+    // Answers activation requests as a window manager does: at once, and a
+    // window with a modal window over it that the screen still shows (a
+    // transient of it, however deep) passes the activation on to that one.
+    // When the window with the focus is hidden, the manager gives the focus
+    // to `main` once it has seen the window go, after what the program asked
+    // meanwhile, and never to a tool window. The offscreen platform answers
+    // after the events queued before, lets whatever asked have it and leaves
+    // the focus on a hidden window. Without `main` it is the platform again.
+    // Only the offscreen platform is answered for.
+    Q_INVOKABLE void answerActivationAsWindowManager(QObject *main)
+    {
+        // a real window system has its own manager, or none
+        const bool on = main && QGuiApplication::platformName() == QLatin1String("offscreen");
+        m_main = qobject_cast<QWindow *>(main);
+        // what the platform queued before is answered first, in its order
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QWindowSystemInterface::setSynchronousWindowSystemEvents(on);
+        disconnect(m_relay);
+        qGuiApp->removeEventFilter(this);
+        m_shown.clear();
+        if (!on)
+            return;
+        qGuiApp->installEventFilter(this);
+        m_relay = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+            for (QWindow *other : QGuiApplication::topLevelWindows()) {
+                if (other == window || !other->isModal() || !m_shown.contains(other))
+                    continue;
+                for (QWindow *up = other->transientParent(); up; up = up->transientParent())
+                    if (up == window) {
+                        other->requestActivate();
+                        return;
+                    }
+            }
+        });
+    }
+
+protected:
+    // A window's hide event comes once the platform has hidden it; its
+    // visible property changes before.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->isWindowType())
+            m_shown.insert(object);
+        else if (event->type() == QEvent::Hide && m_shown.remove(object)
+                 && object == QGuiApplication::focusWindow() && m_main && m_main->isVisible())
+            QMetaObject::invokeMethod(m_main, &QWindow::requestActivate, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // A parentless object a method hands to QML becomes the JavaScript
+    // engine's to collect; the test's own view is one, and the engine would
+    // delete it while the test runs in it.
+    static QObject *kept(QWindow *window)
+    {
+        if (window)
+            QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+        return window;
+    }
+
+    QPointer<QWindow> m_main;
+    QMetaObject::Connection m_relay;
+    QSet<QObject *> m_shown;
 };
 
 // Puts the interface into another of the program's languages, as
