@@ -37,6 +37,10 @@ Window {
         root.x = p.x
         root.y = p.y
         show()
+        // Shown again, the window keeps its place in the stack, below the
+        // list that a close since made anew: without a window manager to
+        // stack a dialog over its parent it would open hidden behind it.
+        raise()
     }
 
     function refresh() {
