@@ -24,7 +24,6 @@ DeviceAdapter::~DeviceAdapter()
 {
     // Every thread calls into this object: each must have left (and the
     // worker unregistered from the SDK) before anything here is torn down.
-    beginClose();
     stopBackgroundThreads();
     // The dialog answers to this adapter.
     delete passwordDialog;

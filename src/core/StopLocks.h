@@ -45,8 +45,8 @@ std::unique_lock<Mutex> lockWithin(Mutex &mutex, std::chrono::milliseconds wait)
 class StopLocks
 {
 public:
-    // The lock; once the close has begun, or (owns_lock() false) none when
-    // the allowance ran out first. `lock` and `step` name both in the log.
+    // The lock. Once the close has begun, none (owns_lock() false) when the
+    // allowance ran out first; `lock` and `step` name both in the log.
     template<typename Mutex>
     std::unique_lock<Mutex> take(Mutex &mutex, const char *lock, const char *step)
     {

@@ -638,10 +638,14 @@ void TestShutdown::heldTransferAtClose()
         endAsMain(adapter, owners, exit);
     }
     if (held == Held::SdkLockElsewhere) {
-        // No thread is left running, and the SDK lock stays taken.
+        // No thread is left running, and the SDK lock stays taken. Held at
+        // exit, the event loop ends without the interface's close: main's
+        // own stop steps begin it.
         QVERIFY(sdkLockHeldElsewhere(*adapter, 3'600'000));
-        QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_False);
-        QVERIFY(!logged("Finish"));
+        if (!exit) {
+            QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_False);
+            QVERIFY(!logged("Finish"));
+        }
         endAsMain(adapter, owners, exit);
     }
     if (held == Held::SearchStopWaitedEarlier) {
