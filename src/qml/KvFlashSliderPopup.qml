@@ -112,6 +112,15 @@ Item {
         visible = true
     }
 
+    // The value changed at the camera while the popup is open: the slider
+    // shows it, and OK writes what the slider shows.
+    function follow(v) {
+        if (!slider)
+            return
+        slider.curIndex = v
+        slider.value = v
+    }
+
     function ok() {
         var id = btnId
         if (slider && sourceButton) {

@@ -252,49 +252,15 @@ Window {
         }
     }
 
-    // Masks the window while the camera or another window holds the user.
-    Rectangle {
+    KvWindowMask {
         id: mask
-        objectName: "maskPanel"
-        property int mode: 0
-        anchors.fill: parent
-        z: 200
-        color: "black"
-        opacity: 0.5
-        visible: mode !== 0
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            onWheel: function(wheel) { wheel.accepted = true }
-        }
-        onModeChanged: {
-            if (mode !== 0)
-                root.closePopups()
-        }
-    }
-
-    // ---- mask bits ----
-    readonly property int maskBusy: 1
-    readonly property int maskPreference: 2
-    readonly property int maskMenu: 8
-    readonly property int maskSearch: 16
-    readonly property int maskConnecting: 32
-
-    function setMask(bit, on) {
-        mask.mode = on ? (mask.mode | bit) : (mask.mode & ~bit)
-        if (mask.mode !== 0)
-            closePopups()
+        followsConnecting: true
+        onHeld: root.closePopups()
     }
 
     function closePopups() {
         listPopup.dismiss()
         flashSliderPopup.dismiss()
-    }
-
-    onActiveChanged: {
-        if (active && mask.visible)
-            utilities.preferenceWindowActive()
     }
 
     // ---- group rows ----
@@ -399,8 +365,8 @@ Window {
         b.toolTipText = "<HTML>" + labelOf(target) + "<br>"
                 + (target.indexOf("Manual") >= 0 ? qsTr("Flash Light Manual") : qsTr("Flash Light Adjustment"))
                 + "<br>" + b.optionText + "</HTML>"
-        if (flashSliderPopup.visible && flashSliderPopup.sourceButton === b && flashSliderPopup.slider)
-            flashSliderPopup.slider.curIndex = v
+        if (flashSliderPopup.visible && flashSliderPopup.sourceButton === b)
+            flashSliderPopup.follow(v)
     }
 
     function heights(h) {
@@ -515,33 +481,6 @@ Window {
     Connections {
         target: deviceAdapter
         ignoreUnknownSignals: true
-        function onCameraStatusChanged() {
-            var s = deviceAdapter.cameraStatus
-            if (s === Kv.Utilities.CamStatus_Menu_Displayed) {
-                root.setMask(root.maskMenu, true)
-                root.setMask(root.maskBusy, false)
-            } else if (s === Kv.Utilities.CamStatus_MovRec_Others || s === Kv.Utilities.CamStatus_Playing
-                       || s === Kv.Utilities.CamStatus_Processing) {
-                root.setMask(root.maskBusy, true)
-                root.setMask(root.maskMenu, false)
-            }
-        }
-        function onCameraStatusCompleteNotify() {
-            var s = deviceAdapter.cameraStatus
-            if (s !== Kv.Utilities.CamStatus_Menu_Displayed && s !== Kv.Utilities.CamStatus_MovRec_Others
-                    && s !== Kv.Utilities.CamStatus_Playing && s !== Kv.Utilities.CamStatus_Processing) {
-                root.setMask(root.maskBusy, false)
-                root.setMask(root.maskMenu, false)
-            }
-        }
-        function onCamConnectStatusChanged() {
-            var s = deviceAdapter.camConnectStatus
-            if (s === Kv.Utilities.CamConnectSts_Connecting)
-                root.setMask(root.maskConnecting, true)
-            else if (s === Kv.Utilities.CamConnectSts_Unknown || s === Kv.Utilities.CamConnectSts_Success
-                     || s === Kv.Utilities.CamConnectSts_SuccessBackground)
-                root.setMask(root.maskConnecting, false)
-        }
         function onSwitchCameraNotify() { root.closePopups() }
         function onInitSetupTetherModeChanged() { root.closePopups() }
     }
@@ -549,8 +488,6 @@ Window {
     Connections {
         target: utilities
         ignoreUnknownSignals: true
-        function onPreferenceWindowVisibleChangedNotify(flg) { root.setMask(root.maskPreference, flg) }
-        function onSearchCamWindowVisibleChangedNotify(flg) { root.setMask(root.maskSearch, flg) }
         function onActivateWindowNotify() {
             if (root.visibility === Window.Minimized)
                 root.showNormal()

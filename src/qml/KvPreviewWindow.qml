@@ -70,6 +70,7 @@ Window {
 
     PinchArea {
         anchors.fill: parent
+        enabled: !mask.holding
         onSmartZoom: function(pinch) { root.zoom(true, pinch.point.x, pinch.point.y, true) }
 
         MouseArea {
@@ -107,6 +108,7 @@ Window {
         objectName: "controlBar"
         spacing: 6
         visible: root.barVisible
+        enabled: !mask.holding
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
@@ -143,37 +145,10 @@ Window {
         }
     }
 
-    // Masks the window while the camera or another window holds the user.
-    Rectangle {
+    // The camera's own state and the windows that hold the user; no
+    // connecting bit, the preview has nothing to wait for.
+    KvWindowMask {
         id: mask
-        objectName: "maskPanel"
-        property int mode: 0
-        anchors.fill: parent
-        z: 200
-        color: "black"
-        opacity: 0.5
-        visible: mode !== 0
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            onWheel: function(wheel) { wheel.accepted = true }
-        }
-    }
-
-    // ---- mask bits ----
-    readonly property int maskBusy: 1
-    readonly property int maskPreference: 2
-    readonly property int maskMenu: 8
-    readonly property int maskSearch: 16
-
-    function setMask(bit, on) {
-        mask.mode = on ? (mask.mode | bit) : (mask.mode & ~bit)
-    }
-
-    onActiveChanged: {
-        if (active && mask.visible)
-            utilities.preferenceWindowActive()
     }
 
     onClosing: function(close) {

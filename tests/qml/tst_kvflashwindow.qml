@@ -55,6 +55,8 @@ TestCase {
         verify(deviceAdapter.isCamerasConnected)
         compare(flashAdapter.adp_KVR_func_api_Strobe_GetCapability(), Kv.Utilities.Ternary_True)
         compare(flashAdapter.adp_KVR_func_api_Strobe2_GetCapability(), Kv.Utilities.Ternary_True)
+        // what is turned at the camera reaches the flash settings
+        compare(flashAdapter.adp_KVR_func_api_Reg_NotifyCallback(), Kv.Utilities.Ternary_True)
         var c = Qt.createComponent("qrc:/qml/KvFlashWindow.qml")
         compare(c.status, Component.Ready, c.errorString())
         window = c.createObject(null)
@@ -65,6 +67,9 @@ TestCase {
     function cleanupTestCase() {
         if (window)
             window.destroy()
+    }
+    function cleanup() {
+        window.closePopups()
     }
 
     function itemOf(target, test) {
@@ -142,14 +147,18 @@ TestCase {
 
     // Every group's adjust and manual buttons, clicked where they are drawn:
     // the popup, once its slider is laid out, lies inside the window, Cancel
-    // leaves the setting and OK writes it.
+    // leaves the setting and OK writes what the popup shows.
     function test_group_slider_popup_ok_and_cancel_data() {
         var rows = []
         var groups = ["buildInFlash", "aGroupFlash", "bGroupFlash", "cGroupFlash"]
+        // the camera's number of each group
+        var numbers = [4, 1, 2, 3]
         for (var i = 0; i < groups.length; ++i) {
             rows.push({ tag: groups[i] + "Adjust", target: groups[i] + "Adjust",
+                        atCamera: "groupAdjust" + numbers[i],
                         values: [Kv.FlashAdapter.FlshAdj_2, Kv.FlashAdapter.FlshAdj_M2] })
             rows.push({ tag: groups[i] + "Manual", target: groups[i] + "Manual",
+                        atCamera: "groupManual" + numbers[i],
                         values: [Kv.FlashAdapter.FlshManual_Full, Kv.FlashAdapter.FlshManual_64] })
         }
         return rows
@@ -181,6 +190,17 @@ TestCase {
         compare(popup.visible, false)
         compare(flashAdapter[data.target], other)
         compare(button.optionText, window.groupValueText(data.target, other))
+        // turned back at the camera while the popup is open: the popup shows
+        // it, and OK leaves it at the camera
+        Drawn.click(test, window, button)
+        var code = Number(data.target.indexOf("Manual") >= 0 ? utilities.enumFlashManualToVal(before)
+                                                             : utilities.enumFlashAdjToVal(before))
+        var cameras = simulator.connectedCameras()
+        cameras.forEach(function(c) { simulator.turnDial(c, data.atCamera, code) })
+        tryCompare(button, "value", before, 5000)
+        compare(popup.slider.curIndex, before)
+        Drawn.click(test, window, popup.okButton)
+        cameras.forEach(function(c) { compare(simulator.setting(c, data.atCamera), code, "camera " + c) })
     }
 
     function test_mask_closes_popups() {

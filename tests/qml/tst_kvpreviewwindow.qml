@@ -112,6 +112,15 @@ TestCase {
     property int savedReviewType: 0
 
     function initTestCase() {
+        if (!deviceAdapter.isCamerasConnected) {
+            compare(deviceAdapter.adp_KVR_func_api_Init(), 1)
+            verify(deviceAdapter.deviceSearch.startSearch(false, false, 1))
+            tryVerify(function() { return deviceAdapter.searchList.length > 0 }, 10000)
+            tryCompare(deviceAdapter.deviceSearch, "devSearchStatus", 0, 10000)
+            compare(deviceAdapter.connectEnableDevice(), 1)
+        }
+        // the camera's status reports reach the adapter
+        compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         savedReviewType = applicationSettings.displayReviewType
         applicationSettings.displayReviewType = Kv.ApplicationSettings.DisRevType_On
         var c = Qt.createComponent("qrc:/qml/KvPreviewWindow.qml")
@@ -208,5 +217,62 @@ TestCase {
         mouseMove(window.contentItem, 60, 60)
         tryVerify(function() { return window.controlBar.visible }, 1000)
         tryVerify(function() { return !window.controlBar.visible }, 5000)
+    }
+
+    // The camera's state, as its body shows it, on every connected camera.
+    function cameraStatus(status) {
+        simulator.connectedCameras().forEach(function(c) { simulator.setCameraStatus(c, status) })
+        tryCompare(deviceAdapter, "cameraStatus", status, 5000)
+    }
+    function cameraFree() {
+        cameraStatus(Kv.Utilities.CamStatus_Standby)
+        deviceAdapter.cameraStatusComplete()
+    }
+
+    SignalSpy {
+        id: activations
+        target: utilities
+        signalName: "preferenceWindowActiveNotify"
+    }
+
+    // Whatever holds the user masks the preview: the picture under the mask
+    // takes no click or wheel turn, and activating the window brings
+    // the holding window forward.
+    function test_mask_data() {
+        var u = Kv.Utilities
+        return [
+            { tag: "camera busy", bit: 1, hold: function() { cameraStatus(u.CamStatus_Playing) }, free: cameraFree },
+            { tag: "camera menu", bit: 8, hold: function() { cameraStatus(u.CamStatus_Menu_Displayed) },
+              free: cameraFree },
+            { tag: "preferences", bit: 2, hold: function() { utilities.preferenceWindowVisibleChanged(true) },
+              free: function() { utilities.preferenceWindowVisibleChanged(false) } },
+            { tag: "search window", bit: 16, hold: function() { utilities.searchCamWindowVisibleChanged(true) },
+              free: function() { utilities.searchCamWindowVisibleChanged(false) } }
+        ]
+    }
+    function test_mask(data) {
+        showFile("preview_r90.JPG")
+        var zoomIn = findChild(window.controlBar, "zoomIn")
+        var clickZoomIn = function() {
+            window.barVisible = true
+            waitForRendering(window.contentItem)
+            var p = zoomIn.mapToItem(window.contentItem, zoomIn.width / 2, zoomIn.height / 2)
+            mouseClick(window.contentItem, p.x, p.y)
+        }
+        test.Window.window.requestActivate()
+        tryCompare(window, "active", false)
+        data.hold()
+        tryCompare(window.maskPanel, "mode", data.bit)
+        clickZoomIn()
+        mouseWheel(window.contentItem, 100, 100, 0, 60)
+        compare(window.scale_index, -1)
+        activations.clear()
+        window.requestActivate()
+        tryCompare(activations, "count", 1)
+        data.free()
+        tryCompare(window.maskPanel, "visible", false)
+        clickZoomIn()
+        verify(window.scale_index >= 0)
+        window.buttonAction("fit")
     }
 }

@@ -61,6 +61,16 @@ public:
         kvrsim::turnDial(index, setting.toStdString(), code);
         return before;
     }
+    // The code a setting has at the camera.
+    Q_INVOKABLE uint setting(int index, const QString &setting) const
+    {
+        return kvrsim::setting(index, setting.toStdString());
+    }
+    // What the camera is busy with, as its body shows it (playback, menu).
+    Q_INVOKABLE void setCameraStatus(int index, int status)
+    {
+        kvrsim::updateStatus(index, [status](kvrsim::StatusValues &s) { s.cameraStatus = uint16_t(status); });
+    }
     // A USB camera that calls itself so, plugged in; its index. The
     // adapter learns of it with its next search.
     Q_INVOKABLE int plugUsbCamera(const QString &individualId)
