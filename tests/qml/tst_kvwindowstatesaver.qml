@@ -92,10 +92,13 @@ TestCase {
     }
 
     // A shown window whose content grows while it stands where it was put
-    // is moved in, frame and all; one the photographer has moved is left
-    // where it is.
+    // is moved in, frame and all; one the photographer or another program
+    // has moved is left where it is, also half off the screen. Without a
+    // window manager a window that is never active has no frame.
     function test_grown_window_moves_in_until_moved_data() {
-        return [{ tag: "where it was put", moved: false }, { tag: "moved by hand", moved: true }]
+        return [{ tag: "where it was put", moved: false }, { tag: "moved by hand", moved: true, to: 310 },
+                { tag: "never active, without a frame, moved from outside", moved: true, to: 200,
+                  flags: Qt.ToolTip | Qt.FramelessWindowHint }]
     }
     function test_grown_window_moves_in_until_moved(data) {
         var w = Kv.ApplicationSettings.WinList_Live
@@ -105,15 +108,19 @@ TestCase {
         applicationSettings.setWinStateWidthForWindow(w, 300)
         applicationSettings.setWinStateHeightForWindow(w, 300)
         applicationSettings.setWinStateMaximisedForWindow(w, false)
-        var win = createTemporaryObject(windowComponent, null)
+        var win = createTemporaryObject(windowComponent, null, data.flags ? { flags: data.flags } : {})
         win.visible = true
         verify(waitForRendering(win.contentItem))
         compare(win.y, bottom - 320)
+        if (data.flags)
+            verify(!win.active && utilities.windowFrameMargins(win).top === 0)
+        var y = data.moved ? bottom - data.to : win.y
         if (data.moved) {
-            win.y = bottom - 310
-            tryCompare(win, "y", bottom - 310)
+            win.y = y
+            tryCompare(win, "y", y)
+            wait(20)
+            compare(win.y, y)
         }
-        var y = win.y
         win.height = 400
         tryCompare(win, "height", 400)
         wait(0)
