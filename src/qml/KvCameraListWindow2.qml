@@ -32,6 +32,13 @@ Window {
     minimumWidth: 323
     minimumHeight: 232
 
+    KvWindowStateSaver {
+        window: root
+        targetWindow: Kv.ApplicationSettings.WinList_CamList
+        defaultWidth: root.minimumWidth
+        defaultHeight: root.minimumHeight
+    }
+
     function camNameOf(r) {
         return r.cameraIdOrder + ": " + r.cameraIdFullName
     }

@@ -130,6 +130,45 @@ TestCase {
             tryCompare(win, "y", bottom - 400 - utilities.windowFrameMargins(win).bottom)
     }
 
+    // A window of the program keeps its place: stored and shown, it opens
+    // there, and where it is then moved is stored as it is hidden; with
+    // nothing usable stored it opens at its default size.
+    function test_window_keeps_its_place_data() {
+        var list = Kv.ApplicationSettings.WinList_CamList
+        return [
+            { tag: "camera list", document: "KvCameraListWindow2.qml", target: list,
+              stored: { x: 50, y: 60, width: 400, height: 420 } },
+            { tag: "camera list, nothing stored", document: "KvCameraListWindow2.qml", target: list,
+              stored: { x: 0, y: 0, width: 0, height: 0 }, opens: { width: 323, height: 232 } }
+        ]
+    }
+    function test_window_keeps_its_place(data) {
+        var left = utilities.availableDesktopX(0, 0), top = utilities.availableDesktopY(0, 0)
+        var w = data.target
+        applicationSettings.setWinStateXForWindow(w, data.stored.x ? left + data.stored.x : 0)
+        applicationSettings.setWinStateYForWindow(w, data.stored.y ? top + data.stored.y : 0)
+        applicationSettings.setWinStateWidthForWindow(w, data.stored.width)
+        applicationSettings.setWinStateHeightForWindow(w, data.stored.height)
+        applicationSettings.setWinStateMaximisedForWindow(w, false)
+        var c = Qt.createComponent("qrc:/qml/" + data.document)
+        compare(c.status, Component.Ready, c.errorString())
+        var win = createTemporaryObject(c, null)
+        win.visible = true
+        verify(waitForRendering(win.contentItem))
+        var opens = data.opens || { x: left + data.stored.x, y: top + data.stored.y, width: data.stored.width,
+                                    height: data.stored.height }
+        for (var key in opens)
+            compare(win[key], opens[key], key)
+        // the window system tells of the move and the hiding in turn
+        win.x = left + 100
+        win.y = top + 80
+        wait(0)
+        win.visible = false
+        tryVerify(function() { return applicationSettings.winStateYForWindow(w) === top + 80 })
+        compare(applicationSettings.winStateXForWindow(w), left + 100)
+        compare(applicationSettings.winStateWidthForWindow(w), opens.width)
+    }
+
     function test_maximise_then_hide_keeps_the_size_before() {
         var w = Kv.ApplicationSettings.WinList_Live
         applicationSettings.setWinStateXForWindow(w, 0)
