@@ -218,18 +218,6 @@ TestCase {
         verify(Drawn.drawnAsTyped(name), "\"" + data.id + "\" is drawn " + Drawn.linesWidth(name) + " px wide")
     }
 
-    // The warning box as the window uses it.
-    Component {
-        id: warningStandIn
-        QtObject {
-            property bool visible: false
-            signal yes()
-            signal no()
-            function open() { visible = true }
-            function close() { visible = false }
-        }
-    }
-
     // The power-mode warning follows its camera by serial number: it goes
     // with the camera, lost or put away with the other popups, and Yes
     // reaches that camera in whatever row it now stands.
@@ -251,7 +239,8 @@ TestCase {
         compare(deviceAdapter.adp_KVR_func_api_Search_Camera_List(false), Kv.Utilities.Ternary_True)
         tryVerify(function() { return rowNamed("Warned") > 0 }, 10000)
         var camera = plugged
-        var box = createTemporaryObject(warningStandIn, test)
+        var box = Qt.createQmlObject("import QtQml; QtObject { property bool visible; signal yes(); signal no(); "
+                                     + "function open() { visible = true } function close() { visible = false } }", test)
         window.powerWarning = box
         simulator.clearCallLogs()
         window.powerClicked(rowNamed("Warned"))
@@ -261,8 +250,7 @@ TestCase {
             tryCompare(box, "visible", false, 10000)
         compare(window.pendingPowerRow, null)
         var cameras = simulator.connectedCameras()
-        if (data.yes)
-            verify(cameras.indexOf(camera) >= 0)
+        verify(!data.yes || cameras.indexOf(camera) >= 0)
         for (var i = 0; i < cameras.length; ++i)
             compare(simulator.callCount(cameras[i], "Power_SavingInfo_Set_Tether_Connect_Mode"),
                     data.yes && cameras[i] === camera ? 1 : 0, "camera " + cameras[i])

@@ -130,34 +130,25 @@ TestCase {
             tryCompare(win, "y", bottom - 400 - utilities.windowFrameMargins(win).bottom)
     }
 
-    // A window of the program keeps its place: stored and shown, it opens
-    // there, and where it is then moved is stored as it is hidden; with
-    // nothing usable stored it opens at its default size.
-    function test_window_keeps_its_place_data() {
-        var list = Kv.ApplicationSettings.WinList_CamList
-        return [
-            { tag: "camera list", document: "KvCameraListWindow2.qml", target: list,
-              stored: { x: 50, y: 60, width: 400, height: 420 } },
-            { tag: "camera list, nothing stored", document: "KvCameraListWindow2.qml", target: list,
-              stored: { x: 0, y: 0, width: 0, height: 0 }, opens: { width: 323, height: 232 } }
-        ]
+    // The camera list keeps its place: stored and shown, it opens there
+    // (with nothing usable stored, at its default size), and where it is
+    // then moved is stored as it is hidden.
+    function test_camera_list_keeps_its_place_data() {
+        return [{ tag: "stored", x: 50, y: 60, width: 400, height: 420 },
+                { tag: "nothing stored", x: 0, y: 0, width: 0, height: 0, opens: { width: 323, height: 232 } }]
     }
-    function test_window_keeps_its_place(data) {
+    function test_camera_list_keeps_its_place(data) {
+        var w = Kv.ApplicationSettings.WinList_CamList
         var left = utilities.availableDesktopX(0, 0), top = utilities.availableDesktopY(0, 0)
-        var w = data.target
-        applicationSettings.setWinStateXForWindow(w, data.stored.x ? left + data.stored.x : 0)
-        applicationSettings.setWinStateYForWindow(w, data.stored.y ? top + data.stored.y : 0)
-        applicationSettings.setWinStateWidthForWindow(w, data.stored.width)
-        applicationSettings.setWinStateHeightForWindow(w, data.stored.height)
+        var stored = { x: data.x && left + data.x, y: data.y && top + data.y, width: data.width, height: data.height }
+        for (var key in stored)
+            applicationSettings["setWinState" + key.charAt(0).toUpperCase() + key.slice(1) + "ForWindow"](w, stored[key])
         applicationSettings.setWinStateMaximisedForWindow(w, false)
-        var c = Qt.createComponent("qrc:/qml/" + data.document)
-        compare(c.status, Component.Ready, c.errorString())
-        var win = createTemporaryObject(c, null)
+        var win = createTemporaryObject(Qt.createComponent("qrc:/qml/KvCameraListWindow2.qml"), null)
         win.visible = true
         verify(waitForRendering(win.contentItem))
-        var opens = data.opens || { x: left + data.stored.x, y: top + data.stored.y, width: data.stored.width,
-                                    height: data.stored.height }
-        for (var key in opens)
+        var opens = data.opens || stored
+        for (key in opens)
             compare(win[key], opens[key], key)
         // the window system tells of the move and the hiding in turn
         win.x = left + 100
