@@ -21,7 +21,8 @@ Window {
     property int windowMask: 0
     property alias rows: rowRepeater
     property alias allCamerasRow: allRow
-    property alias powerWarning: powerWarningBox
+    // the warning box; a test puts a stand-in here
+    property var powerWarning: powerWarningBox
 
     flags: Qt.Window | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
            | Qt.WindowMinimizeButtonHint | Qt.WindowMaximizeButtonHint
@@ -31,6 +32,13 @@ Window {
     height: 232
     minimumWidth: 323
     minimumHeight: 232
+
+    KvWindowStateSaver {
+        window: root
+        targetWindow: Kv.ApplicationSettings.WinList_CamList
+        defaultWidth: root.minimumWidth
+        defaultHeight: root.minimumHeight
+    }
 
     function camNameOf(r) {
         return r.cameraIdOrder + ": " + r.cameraIdFullName
@@ -241,7 +249,7 @@ Window {
             return
         }
         pendingPowerRow = r.cameraSerialNo
-        powerWarningBox.open()
+        powerWarning.open()
     }
 
     function switchPowerMode(i) {
@@ -277,8 +285,14 @@ Window {
     function initCameraSetting() { showPopup() }
     function tetherModeButtonUpdate() { showPopup() }
     function popupClose() {
-        if (deviceAdapter.isCustomDialogVisible())
-            deviceAdapter.closeCustomDialog(Kv.Utilities.PowerSaving_ConfirmationDialog)
+        closePowerWarning()
+    }
+
+    // The warning concerns one camera: it goes when that camera goes, and
+    // no answer reaches a camera that has since taken its row.
+    function closePowerWarning() {
+        pendingPowerRow = null
+        powerWarning.close()
     }
 
     onVisibleChanged: if (visible) showPopup()
@@ -294,9 +308,8 @@ Window {
         function onSwitchCameraNotify(devIndex) { root.switchDone() }
         function onCameraListChanged() {
             root.showPopup()
-            if (deviceAdapter.isCustomDialogVisible() && root.pendingPowerRow !== null
-                    && root.rowOfSerial(root.pendingPowerRow) < 0)
-                deviceAdapter.closeCustomDialog(Kv.Utilities.PowerSaving_ConfirmationDialog)
+            if (root.powerWarning.visible && root.rowOfSerial(root.pendingPowerRow) < 0)
+                root.closePowerWarning()
         }
     }
 
@@ -319,13 +332,16 @@ Window {
         modality: Qt.ApplicationModal
         visible: false
         text: qsTranslate("kavrotether::CustomDialog", "power_mode_change_warning")
-        onYes: {
+    }
+    Connections {
+        target: root.powerWarning
+        function onYes() {
             var i = root.rowOfSerial(root.pendingPowerRow)
             root.pendingPowerRow = null
             if (i >= 0)
                 root.switchPowerMode(i)
         }
-        onNo: root.pendingPowerRow = null
+        function onNo() { root.pendingPowerRow = null }
     }
 
     Column {

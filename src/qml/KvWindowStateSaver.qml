@@ -9,9 +9,9 @@ import "KvWindowState.js" as WindowState
 // window closed by any closing path keeps its last place. Until it is shown
 // the window manager's frame is not known, and some windows reach their
 // final size only once their content is known: while the window stands
-// where it was put, it is moved in again once it is shown in its frame and
-// whenever its size changes. A window the photographer has moved is left
-// where it is.
+// where it was put, it is moved in again when its first frame is drawn and
+// whenever its size changes. A window the photographer or another program
+// has moved is left where it is.
 Item {
     id: root
     visible: false
@@ -42,9 +42,11 @@ Item {
     property int placedX: 0
     property int placedY: 0
     property bool keepsPlace: false
-    // Whether the shown window has been moved in with its frame known. Until
+    // Whether the shown window has been moved in at its first frame. Until
     // then it cannot have been dragged: a move is the window manager's own
-    // placement as it frames the window.
+    // placement as it maps and frames the window. From then on a move the
+    // saver did not make is the photographer's or another program's, also
+    // for a window without a frame (no window manager).
     property bool framed: false
 
     // The available area of every screen, the first screen's first: the
@@ -162,6 +164,7 @@ Item {
         enabled: root.restored && root.keepsPlace && !root.framed
         function onFrameSwapped() {
             root.moveIn()
+            root.framed = true
         }
         function onActiveChanged() {
             Qt.callLater(root.moveIn)

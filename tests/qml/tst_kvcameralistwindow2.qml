@@ -80,6 +80,7 @@ TestCase {
     }
 
     property var window: null
+    property var realWarning: null
 
     function initTestCase() {
         if (!deviceAdapter.isCamerasConnected) {
@@ -94,6 +95,7 @@ TestCase {
         compare(c.status, Component.Ready, c.errorString())
         window = c.createObject(null)
         verify(window)
+        realWarning = window.powerWarning
         window.show()
         tryCompare(window, "visible", true)
     }
@@ -192,6 +194,7 @@ TestCase {
     property int plugged: -1
     property string pluggedId: ""
     function cleanup() {
+        window.powerWarning = realWarning
         if (plugged < 0)
             return
         simulator.unplug(plugged)
@@ -213,6 +216,44 @@ TestCase {
         compare(name.text, data.id)
         compare(networkRequests.urls(), [])
         verify(Drawn.drawnAsTyped(name), "\"" + data.id + "\" is drawn " + Drawn.linesWidth(name) + " px wide")
+    }
+
+    // The power-mode warning follows its camera by serial number: it goes
+    // with the camera, lost or put away with the other popups, and Yes
+    // reaches that camera in whatever row it now stands.
+    function test_power_warning_follows_its_camera_data() {
+        return [
+            { tag: "camera lost", action: function() { simulator.unplug(test.plugged); test.plugged = -1 } },
+            { tag: "popups closed as the camera is lost", action: function() { window.popupClose() } },
+            { tag: "rows reordered, then Yes", yes: true, action: function() {
+                var i = rowNamed(test.pluggedId)
+                window.move(i, i - 1)
+                window.powerWarning.yes()
+            } }
+        ]
+    }
+    function test_power_warning_follows_its_camera(data) {
+        compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
+        plugged = simulator.plugUsbCamera("Warned")
+        pluggedId = "Warned"
+        compare(deviceAdapter.adp_KVR_func_api_Search_Camera_List(false), Kv.Utilities.Ternary_True)
+        tryVerify(function() { return rowNamed("Warned") > 0 }, 10000)
+        var camera = plugged
+        var box = Qt.createQmlObject("import QtQml; QtObject { property bool visible; signal yes(); signal no(); "
+                                     + "function open() { visible = true } function close() { visible = false } }", test)
+        window.powerWarning = box
+        simulator.clearCallLogs()
+        window.powerClicked(rowNamed("Warned"))
+        verify(box.visible, "the camera on battery in Rozado Connect Mode is warned of")
+        data.action()
+        if (!data.yes)
+            tryCompare(box, "visible", false, 10000)
+        compare(window.pendingPowerRow, null)
+        var cameras = simulator.connectedCameras()
+        verify(!data.yes || cameras.indexOf(camera) >= 0)
+        for (var i = 0; i < cameras.length; ++i)
+            compare(simulator.callCount(cameras[i], "Power_SavingInfo_Set_Tether_Connect_Mode"),
+                    data.yes && cameras[i] === camera ? 1 : 0, "camera " + cameras[i])
     }
 
     function test_switch_while_connecting_is_ignored() {

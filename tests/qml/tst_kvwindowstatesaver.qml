@@ -92,10 +92,13 @@ TestCase {
     }
 
     // A shown window whose content grows while it stands where it was put
-    // is moved in, frame and all; one the photographer has moved is left
-    // where it is.
+    // is moved in, frame and all; one the photographer or another program
+    // has moved is left where it is, also half off the screen. Without a
+    // window manager a window that is never active has no frame.
     function test_grown_window_moves_in_until_moved_data() {
-        return [{ tag: "where it was put", moved: false }, { tag: "moved by hand", moved: true }]
+        return [{ tag: "where it was put", moved: false }, { tag: "moved by hand", moved: true, to: 310 },
+                { tag: "never active, without a frame, moved from outside", moved: true, to: 200,
+                  flags: Qt.ToolTip | Qt.FramelessWindowHint }]
     }
     function test_grown_window_moves_in_until_moved(data) {
         var w = Kv.ApplicationSettings.WinList_Live
@@ -105,15 +108,19 @@ TestCase {
         applicationSettings.setWinStateWidthForWindow(w, 300)
         applicationSettings.setWinStateHeightForWindow(w, 300)
         applicationSettings.setWinStateMaximisedForWindow(w, false)
-        var win = createTemporaryObject(windowComponent, null)
+        var win = createTemporaryObject(windowComponent, null, data.flags ? { flags: data.flags } : {})
         win.visible = true
         verify(waitForRendering(win.contentItem))
         compare(win.y, bottom - 320)
+        if (data.flags)
+            verify(!win.active && utilities.windowFrameMargins(win).top === 0)
+        var y = data.moved ? bottom - data.to : win.y
         if (data.moved) {
-            win.y = bottom - 310
-            tryCompare(win, "y", bottom - 310)
+            win.y = y
+            tryCompare(win, "y", y)
+            wait(20)
+            compare(win.y, y)
         }
-        var y = win.y
         win.height = 400
         tryCompare(win, "height", 400)
         wait(0)
@@ -121,6 +128,36 @@ TestCase {
             compare(win.y, y)
         else
             tryCompare(win, "y", bottom - 400 - utilities.windowFrameMargins(win).bottom)
+    }
+
+    // The camera list keeps its place: stored and shown, it opens there
+    // (with nothing usable stored, at its default size), and where it is
+    // then moved is stored as it is hidden.
+    function test_camera_list_keeps_its_place_data() {
+        return [{ tag: "stored", x: 50, y: 60, width: 400, height: 420 },
+                { tag: "nothing stored", x: 0, y: 0, width: 0, height: 0, opens: { width: 323, height: 232 } }]
+    }
+    function test_camera_list_keeps_its_place(data) {
+        var w = Kv.ApplicationSettings.WinList_CamList
+        var left = utilities.availableDesktopX(0, 0), top = utilities.availableDesktopY(0, 0)
+        var stored = { x: data.x && left + data.x, y: data.y && top + data.y, width: data.width, height: data.height }
+        for (var key in stored)
+            applicationSettings["setWinState" + key.charAt(0).toUpperCase() + key.slice(1) + "ForWindow"](w, stored[key])
+        applicationSettings.setWinStateMaximisedForWindow(w, false)
+        var win = createTemporaryObject(Qt.createComponent("qrc:/qml/KvCameraListWindow2.qml"), null)
+        win.visible = true
+        verify(waitForRendering(win.contentItem))
+        var opens = data.opens || stored
+        for (key in opens)
+            compare(win[key], opens[key], key)
+        // the window system tells of the move and the hiding in turn
+        win.x = left + 100
+        win.y = top + 80
+        wait(0)
+        win.visible = false
+        tryVerify(function() { return applicationSettings.winStateYForWindow(w) === top + 80 })
+        compare(applicationSettings.winStateXForWindow(w), left + 100)
+        compare(applicationSettings.winStateWidthForWindow(w), opens.width)
     }
 
     function test_maximise_then_hide_keeps_the_size_before() {
