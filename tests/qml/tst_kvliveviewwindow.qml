@@ -283,27 +283,28 @@ TestCase {
     // The frame and the panel follow the focus settings however they change.
     // The program's own writes are announced only as taken (the camera's
     // report after them finds nothing new). Each row starts from AF, the
-    // given AF area and pattern metering, set at the camera's dials.
+    // given AF area and pattern metering, set at the camera's dials;
+    // panel: AF Area, MF Zoom and MF Adjust enabled.
     function test_h_frame_and_panel_follow_focus_changes_data() {
         var onAll = function(f) { simulator.connectedCameras().forEach(f) }
         return [
             { tag: "MF picked in the program", change: function() { deviceAdapter.focusMode = u.FM_MF },
-              mode: AF.afmode_mf, afArea: false, mfZoom: true, mfAdjust: true },
+              mode: AF.afmode_mf, panel: [false, true, true] },
             { tag: "Face picked in the program, then a click on the picture",
               change: function() { deviceAdapter.autoFocusMode = u.AFM_Face },
-              mode: AF.afmode_face, afArea: true, mfZoom: false, mfAdjust: false, clickFocuses: true },
+              mode: AF.afmode_face, panel: [true, false, false], clickFocuses: true },
             { tag: "One-Shot AF in 1-area AF",
               change: function() {
                   Drawn.click(test, window, findChild(window.controlItem, "oneShotButton"))
                   tryCompare(deviceAdapter, "afState", u.AfAeDispStatus_Show, 5000)
               },
-              mode: AF.afmode_pointone, afArea: true, mfZoom: true, mfAdjust: true },
+              mode: AF.afmode_pointone, panel: [true, true, true] },
             { tag: "AF start position at the camera, the frame out of step",
               change: function() {
                   window.afFrame.changeMode(AF.afmode_init)
                   onAll(function(c) { simulator.setStatusWord(c, "afcStartPosState", 1) })
               },
-              mode: AF.afmode_pointone, afArea: true, mfZoom: false, mfAdjust: false },
+              mode: AF.afmode_pointone, panel: [true, false, false] },
             { tag: "metering picked in the program, the 225-area frame cleared", area: 6,
               change: function() {
                   window.afFrame.resetElements()
@@ -339,19 +340,16 @@ TestCase {
             data.change()
             tryCompare(window.afFrame, "mode", typeof data.mode === "function" ? data.mode() : data.mode, 5000)
             // the camera's reports reach the window after its values
-            if (data.afArea !== undefined)
-                tryCompare(panel, "afAreaEnabled", data.afArea, 5000)
-            if (data.mfZoom !== undefined) {
-                tryCompare(panel.mfZoomButton, "enabled", data.mfZoom, 5000)
-                compare(panel.mfZoomButton.checked, false)
+            var enabled = function() {
+                return [panel.afAreaEnabled, panel.mfZoomButton.enabled, findChild(panel, "mfAdjustRow").enabled]
             }
-            if (data.mfAdjust !== undefined)
-                tryCompare(findChild(panel, "mfAdjustRow"), "enabled", data.mfAdjust, 5000)
-            if (data.drawn) {
-                var f = window.afFrame
-                tryVerify(function() { return f.cellLooks.length > 0 || f.onePointLook !== AF.look_none }, 5000,
-                          "the frame drawn again")
-            }
+            if (data.panel)
+                tryVerify(function() { return String(enabled()) === String(data.panel) }, 5000,
+                          "AF Area, MF Zoom, MF Adjust enabled: " + data.panel)
+            verify(!panel.mfZoomButton.checked)
+            var f = window.afFrame
+            if (data.drawn)
+                tryVerify(function() { return f.cellLooks.length > 0 || f.onePointLook !== AF.look_none }, 5000)
             if (data.composite !== undefined)
                 tryCompare(window.composite, "kind", data.composite, 5000)
             if (data.clickFocuses) {
