@@ -55,6 +55,7 @@ struct CameraProfile
     bool wifi = false;
     uint32_t features[7] = {0, 0, 0, 0, 0x11111111u, 0, 0x1u}; // extended device id words
     bool cardInserted = true;
+    uint16_t lvShootingStatus = 0; // live-view composite shooting status at start
     // Functions the camera refuses (name without KVR_func_api_), or single
     // remote-control codes written as "0x03000024".
     std::vector<std::string> refused;
@@ -111,7 +112,7 @@ KVR_API void reset();
 
 // Scenarios. The JSON form: {"cameras": [ {camera fields as in CameraProfile,
 // "connection": "usb"|"lan", "passwordState": "none"|"unset"|"set",
-// "settings": {"<name>": {"current": n, "offered": [n, ...]}}, "refused":
+// "settings": {"<name>": {"current": n, "offered": [n, ...]}}, "lvShootingStatus": n, "refused":
 // ["Rec_Ctrl_Zoom", ...]} ]}; numbers may also be written as text ("0xFF")
 // and must fit 32 bits (-1 stands for 0xFFFFFFFF). Files above 4 MiB are refused.
 // sdk/scenarios/studio.json is an example. Loading replaces every camera;

@@ -60,6 +60,7 @@ void applyProfile(Camera &camera)
             v.current = it->second.current;
         v.available = !v.offered.empty();
     }
+    camera.status.lvShootingStatus = s.lvShootingStatus;
     if (!s.cardInserted) {
         camera.status.cardCount = 0;
         camera.status.cards[0] = 0;
@@ -207,6 +208,12 @@ bool profileFromJson(const Json &j, kvrsim::CameraProfile &profile, std::string 
         profile.wifi = m->boolean;
     if (const Json *m = j.member("cardInserted"))
         profile.cardInserted = m->boolean;
+    if (const Json *m = j.member("lvShootingStatus")) {
+        uint32_t status = 0;
+        if (!toCode(*m, status) || status > 0xFFFF)
+            return bad("lvShootingStatus");
+        profile.lvShootingStatus = uint16_t(status);
+    }
     if (const Json *m = j.member("features")) {
         std::vector<uint32_t> words;
         if (!toCodes(*m, words))

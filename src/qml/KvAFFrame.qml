@@ -139,12 +139,18 @@ Item {
         if (choice.readGridAgain)
             afInfoFrameNumSetting()
         changeMode(choice.mode)
-        if (panel && !AF.isPointScopeMode(mode)) {
-            panel.setMFText()
-            // A magnified view that still runs keeps its button.
-            if (!usesMagnifier(mode))
-                panel.setMFZoom(false)
-        }
+        resetPanelMagnifier()
+    }
+
+    // The panel's MF adjustment and magnifier follow what the new mode and
+    // focus state allow; point scope keeps its own.
+    function resetPanelMagnifier() {
+        if (!controlItem || AF.isPointScopeMode(mode))
+            return
+        controlItem.setMFText()
+        // A magnified view that still runs keeps its button.
+        if (!usesMagnifier(mode))
+            controlItem.setMFZoom(false)
     }
 
     function usesMagnifier(m) {
@@ -214,6 +220,13 @@ Item {
         if (next !== mode)
             changeMode(next)
         else if (hide && mode === AF.afmode_point225 && deviceAdapter.meteringMode === u.MM_Spot)
+            af_info_point225_Changed()
+        resetPanelMagnifier()
+    }
+
+    // The 225-area grid is drawn again for the new metering.
+    function meteringModeSetting() {
+        if (frameShown && AF.isGridMode(mode) && !AF.isFaceMode(mode))
             af_info_point225_Changed()
     }
 
@@ -846,8 +859,15 @@ Item {
                 afframePDAF_timer.restart()
         }
         function onAfFrameColorChanged() { root.redraw() }
+        // The program's own writes announce themselves as Inner changes only:
+        // the camera's report that follows finds nothing new.
         function onFocusModeChanged() { root.autoFocusModeSetting() }
+        function onFocusModeInnerChanged() { root.autoFocusModeSetting() }
         function onAutoFocusModeChanged() { root.autoFocusModeSetting() }
+        function onAutoFocusModeInnerChanged() { root.autoFocusModeSetting() }
+        function onAfcStartPosStateChanged() { root.autoFocusModeSetting() }
+        function onMeteringModeChanged() { root.meteringModeSetting() }
+        function onMeteringModeInnerChanged() { root.meteringModeSetting() }
         function onAfStateChanged() { root.afStateSetting() }
         function onAfaeStateChanged() { root.afStateSetting() }
         function onMfa_modeChanged() { root.assistModeSetting() }

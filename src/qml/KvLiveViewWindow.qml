@@ -119,6 +119,7 @@ Window {
     property alias gridPopup: gridPopup
     property alias guideLinePopup: guideLinePopup
     property alias overlayPopup: overlayPopup
+    property alias composite: composite
 
     flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint
            | Qt.WindowMaximizeButtonHint | Qt.WindowCloseButtonHint
@@ -765,6 +766,8 @@ Window {
         errorStop = false
         cameraStatusChange()
         updateLevel()
+        // A composite message seen before the window was hidden is shown again.
+        composite.initComposite()
         if (isMultiView) {
             var command = LV.multiViewCommand(visible, videoImageInfo.videoImageStatus)
             if (command === "stop") {

@@ -3,6 +3,7 @@ import QtTest
 import Kv 1.0 as Kv
 import "qrc:/qml"
 import "Drawn.js" as Drawn
+import "qrc:/qml/KvAFFrame.js" as AF
 
 // The live-view window against connected simulated cameras: showing it
 // starts live view, hiding it pauses; in multi view the window alone starts
@@ -15,11 +16,16 @@ TestCase {
     property var window: null
     property var savedLiveViewEnable: []
     readonly property var v: Kv.VideoImageInfo
+    readonly property var u: Kv.Utilities
 
     SignalSpy {
         id: statusSpy
         target: videoImageInfo
         signalName: "videoImageStatusChanged"
+    }
+    SignalSpy {
+        id: settingSpy
+        target: deviceAdapter
     }
     SignalSpy {
         id: switchSpy
@@ -272,5 +278,112 @@ TestCase {
         tryCompare(button, "value", std, 5000)
         compare(button.source, "qrc:/images/lv_quality_std.svg")
         window.visible = false
+    }
+
+    // The frame and the panel follow the focus settings however they change.
+    // The program's own writes are announced only as taken (the camera's
+    // report after them finds nothing new). Each row starts from AF, the
+    // given AF area and pattern metering, set at the camera's dials;
+    // panel: AF Area, MF Zoom and MF Adjust enabled.
+    function test_h_frame_and_panel_follow_focus_changes_data() {
+        var onAll = function(f) { simulator.connectedCameras().forEach(f) }
+        return [
+            { tag: "MF picked in the program", change: function() { deviceAdapter.focusMode = u.FM_MF },
+              mode: AF.afmode_mf, panel: [false, true, true] },
+            { tag: "Face picked in the program, then a click on the picture",
+              change: function() { deviceAdapter.autoFocusMode = u.AFM_Face },
+              mode: AF.afmode_face, panel: [true, false, false], clickFocuses: true },
+            { tag: "One-Shot AF in 1-area AF",
+              change: function() {
+                  Drawn.click(test, window, findChild(window.controlItem, "oneShotButton"))
+                  tryCompare(deviceAdapter, "afState", u.AfAeDispStatus_Show, 5000)
+              },
+              mode: AF.afmode_pointone, panel: [true, true, true] },
+            { tag: "AF start position at the camera, the frame out of step",
+              change: function() {
+                  window.afFrame.changeMode(AF.afmode_init)
+                  onAll(function(c) { simulator.setStatusWord(c, "afcStartPosState", 1) })
+              },
+              mode: AF.afmode_pointone, panel: [true, false, false] },
+            { tag: "metering picked in the program, the 225-area frame cleared", area: 6,
+              change: function() {
+                  window.afFrame.resetElements()
+                  deviceAdapter.meteringMode = u.MM_Spot
+              },
+              // drawn as squares by a camera of 315 areas
+              mode: function() { return deviceAdapter.afFramesMax === u.AFFMax_315 ? AF.afmode_point225s
+                                                                                  : AF.afmode_point225 },
+              drawn: true },
+            { tag: "hidden and shown with a composite message seen",
+              change: function() {
+                  onAll(function(c) { simulator.setStatusWord(c, "lvShootingStatus", u.LCST_PREPARE) })
+                  tryCompare(window.composite, "kind", "prepare", 5000)
+                  // its five seconds are over
+                  window.composite.time.triggered()
+                  compare(window.composite.kind, "off")
+                  window.visible = false
+                  window.show()
+              },
+              mode: AF.afmode_pointone, composite: "prepare" }
+        ]
+    }
+    function test_h_frame_and_panel_follow_focus_changes(data) {
+        setMultiView(false)
+        window.show()
+        window.width = 1103
+        window.height = 669
+        tryCompare(videoImageInfo, "videoImageStatus", v.VIS_Start, 5000)
+        var panel = window.controlItem
+        tryVerify(function() { return !panel.blocked })
+        try {
+            settleFocus(data.area === undefined ? 0 : data.area)
+            data.change()
+            tryCompare(window.afFrame, "mode", typeof data.mode === "function" ? data.mode() : data.mode, 5000)
+            // the camera's reports reach the window after its values
+            var enabled = function() {
+                return [panel.afAreaEnabled, panel.mfZoomButton.enabled, findChild(panel, "mfAdjustRow").enabled]
+            }
+            if (data.panel)
+                tryVerify(function() { return String(enabled()) === String(data.panel) }, 5000,
+                          "AF Area, MF Zoom, MF Adjust enabled: " + data.panel)
+            verify(!panel.mfZoomButton.checked)
+            var f = window.afFrame
+            if (data.drawn)
+                tryVerify(function() { return f.cellLooks.length > 0 || f.onePointLook !== AF.look_none }, 5000)
+            if (data.composite !== undefined)
+                tryCompare(window.composite, "kind", data.composite, 5000)
+            if (data.clickFocuses) {
+                mouseClick(window.picture, window.picture.width / 4, window.picture.height / 2)
+                tryCompare(deviceAdapter, "afState", u.AfAeDispStatus_Show, 5000)
+                compare(window.afFrame.mode, AF.afmode_face_af)
+            }
+        } finally {
+            simulator.connectedCameras().forEach(function(c) {
+                simulator.setStatusWord(c, "afcStartPosState", 0)
+                simulator.setStatusWord(c, "lvShootingStatus", u.LCST_INACTIVE)
+            })
+            if (deviceAdapter.afState === u.AfAeDispStatus_Show)
+                deviceAdapter.adp_KVR_func_api_Rec_Ctrl_AF_AE_AF_OFF()
+            tryCompare(deviceAdapter, "afState", u.AfAeDispStatus_Hide, 5000)
+            settleFocus(0)
+            window.visible = false
+        }
+    }
+
+    // AF with the AF area of this camera code and pattern metering, as the
+    // dials set them; the window has heard of every change before the row.
+    function settleFocus(areaCode) {
+        var settings = [["focusMode", 0, u.FM_AF], ["autoFocusMode", areaCode, areaCode === 6 ? u.AFM_225Point
+                                                                                             : u.AFM_1Point],
+                        ["meteringMode", 1, u.MM_Pattern]]
+        settings.forEach(function(s) {
+            settingSpy.signalName = s[0] + "Changed"
+            settingSpy.clear()
+            var moves = deviceAdapter[s[0]] !== s[2]
+            simulator.connectedCameras().forEach(function(c) { simulator.turnDial(c, s[0], s[1]) })
+            if (moves)
+                tryVerify(function() { return settingSpy.count > 0 && deviceAdapter[s[0]] === s[2] }, 5000, s[0])
+        })
+        window.autoFocusModeSetting()
     }
 }

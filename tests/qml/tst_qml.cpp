@@ -71,6 +71,23 @@ public:
     {
         kvrsim::updateStatus(index, [status](kvrsim::StatusValues &s) { s.cameraStatus = uint16_t(status); });
     }
+    // Changes a status word at the camera, as the camera does by itself, and
+    // announces it as the camera does: afcStartPosState, lvShootingStatus.
+    Q_INVOKABLE bool setStatusWord(int index, const QString &name, uint value)
+    {
+        static const std::pair<const char *, uint16_t kvrsim::StatusValues::*> words[] = {
+            {"afcStartPosState", &kvrsim::StatusValues::afcStartPosState},
+            {"lvShootingStatus", &kvrsim::StatusValues::lvShootingStatus}};
+        for (const auto &[word, field] : words) {
+            if (name != QLatin1String(word))
+                continue;
+            kvrsim::updateStatus(index, [&, f = field](kvrsim::StatusValues &s) { s.*f = uint16_t(value); });
+            if (name == QLatin1String("lvShootingStatus"))
+                kvrsim::emitEvent(KVR_EVENT_LV_COMPOSITE, 0, kvrsim::uuidOf(index));
+            return true;
+        }
+        return false;
+    }
     // A USB camera that calls itself so, plugged in; its index. The
     // adapter learns of it with its next search.
     Q_INVOKABLE int plugUsbCamera(const QString &individualId)

@@ -620,7 +620,8 @@ private slots:
             {"model": "Json Sim", "serial": "JS1", "connection": "usb",
              "settings": {"aperture": {"current": 28, "offered": [28, 40]}},
              "refused": ["Rec_Ctrl_Zoom"]},
-            {"model": "Json Net", "connection": "lan", "passwordState": "unset", "mac": "00112233AABB"}
+            {"model": "Json Net", "connection": "lan", "passwordState": "unset", "mac": "00112233AABB",
+             "lvShootingStatus": 1}
         ]})");
         file.close();
         std::string error;
@@ -632,6 +633,8 @@ private slots:
         const int lan = cameraByModel("Json Net");
         QCOMPARE(kvrsim::passwordState(lan), kvrsim::PasswordState::Unset);
         QCOMPARE(kvrsim::deviceKey(lan), 0x2233AABBu);
+        QCOMPARE(kvrsim::status(lan).lvShootingStatus, uint16_t(1));
+        QCOMPARE(kvrsim::status(usb).lvShootingStatus, uint16_t(0));
     }
 
     // Scenario files come from outside: damaged text is refused or read,
