@@ -221,7 +221,7 @@ TestCase {
 
     // The camera's state, as its body shows it, on every connected camera.
     function cameraStatus(status) {
-        simulator.connectedCameras().forEach(function(c) { simulator.setCameraStatus(c, status) })
+        simulator.connectedCameras().forEach(function(c) { simulator.setStatusWord(c, "cameraStatus", status) })
         tryCompare(deviceAdapter, "cameraStatus", status, 5000)
     }
     function cameraFree() {

@@ -66,18 +66,15 @@ public:
     {
         return kvrsim::setting(index, setting.toStdString());
     }
-    // What the camera is busy with, as its body shows it (playback, menu).
-    Q_INVOKABLE void setCameraStatus(int index, int status)
-    {
-        kvrsim::updateStatus(index, [status](kvrsim::StatusValues &s) { s.cameraStatus = uint16_t(status); });
-    }
     // Changes a status word at the camera, as the camera does by itself, and
-    // announces it as the camera does: afcStartPosState, lvShootingStatus.
+    // announces it as the camera does: afcStartPosState, lvShootingStatus;
+    // cameraStatus (playback, menu) is the camera's own status report.
     Q_INVOKABLE bool setStatusWord(int index, const QString &name, uint value)
     {
         static const std::pair<const char *, uint16_t kvrsim::StatusValues::*> words[] = {
             {"afcStartPosState", &kvrsim::StatusValues::afcStartPosState},
-            {"lvShootingStatus", &kvrsim::StatusValues::lvShootingStatus}};
+            {"lvShootingStatus", &kvrsim::StatusValues::lvShootingStatus},
+            {"cameraStatus", &kvrsim::StatusValues::cameraStatus}};
         for (const auto &[word, field] : words) {
             if (name != QLatin1String(word))
                 continue;
