@@ -67,6 +67,7 @@ Window {
     property alias batteryImage: batteryImage.source
     property alias hdmiSdiText: hdmiSdiLabel.text
     property alias sizeButton: sizeButton
+    property alias flashButton: flashButton
     property alias sizeTimer: sizeTimer
     property alias settingErrorBox: settingErrorBox
     property alias cameraErrorBox: cameraErrorBox

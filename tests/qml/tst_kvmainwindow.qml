@@ -491,6 +491,87 @@ TestCase {
         compare(win.driveModeButton.target, "driveMode")
     }
 
+    // A button the window disabled takes nothing: no click, no long press,
+    // and a press under way when it is disabled ends without either. Each
+    // row disables a button the window's own way and names the camera call
+    // or the window's signal that must not come of the gesture.
+    function test_disabled_button_takes_nothing_data() {
+        // the camera saves power and the computer's tether is off; gives the undo
+        var powerSavingOff = function() {
+            var before = simulator.connectedCameras().map(function(c) {
+                return [c, simulator.turnDial(c, "tetherMode", u.PwTether_OFF)]
+            })
+            compare(deviceAdapter.adp_KVR_func_api_PowerSaving_GetCapability(), u.Ternary_True)
+            verify(deviceAdapter.camSupportPowerSaving)
+            compare(deviceAdapter.pwTetherConnectMode, u.PwTether_OFF)
+            win.initSetupTetherMode()
+            return function() {
+                before.forEach(function(b) { simulator.turnDial(b[0], "tetherMode", b[1]) })
+                deviceAdapter.adp_KVR_func_api_PowerSaving_GetCapability()
+                win.initSetupTetherMode()
+            }
+        }
+        // two movies of a take announced, waiting for the import offer
+        var moviesAnnounced = function() {
+            win.transferController.armMovieWatch()
+            deviceAdapter.objectAddEventReceivedNotify()
+            deviceAdapter.objectAddEventReceivedNotify()
+            return function() {
+                compare(win.transferController.currentAddedFileCount, 2, "the take's movies are no longer awaited")
+                objectcopy.objectAddDroppedNotify(1)
+                objectcopy.objectAddDroppedNotify(2)
+                tryVerify(function() { return !win.isCopying }, 5000)
+            }
+        }
+        var rows = [["movie, movies announced", "movieButton", moviesAnnounced, "click", "MoveRec_Ctrl_Start"]]
+        var gestures = ["click", "hold", "held, then disabled"]
+        gestures.forEach(function(g) {
+            rows.push(["movie, power saving", "movieButton", powerSavingOff, g, "MoveRec_Ctrl_Start"],
+                      ["shutter, power saving", "shutterButton", powerSavingOff, g, "Rec_Ctrl_Release"],
+                      ["AF/AE, power saving", "afaeButton", powerSavingOff, g, "Rec_Ctrl_Release", "afaeStart"])
+        })
+        rows.push(["Flash, power saving", "flashButton", powerSavingOff, "click", "", "toggleFlashView"])
+        return rows.map(function(r) {
+            return { tag: r[0] + ", " + r[3], button: r[1], disable: r[2], gesture: r[3], call: r[4], signal: r[5] }
+        })
+    }
+    function test_disabled_button_takes_nothing(data) {
+        if (deviceAdapter.driveMode !== u.DM_Single || deviceAdapter.shutterSpeed === u.SS_Bulb
+                || !Main.canHoldAfae(deviceAdapter.focusMode))
+            skip("the simulated camera is not in single drive with AF or MF")
+        var shown = win.visible
+        showExpanded()
+        var button = win[data.button]
+        var cameras = simulator.connectedCameras()
+        var calls = function() {
+            return cameras.reduce(function(n, c) { return n + (data.call ? simulator.callCount(c, data.call) : 0) }, 0)
+        }
+        var before = calls()
+        forwardedSpy.signalName = data.signal ? data.signal : "toggleLiveView"
+        forwardedSpy.clear()
+        var undo = null
+        var p = Drawn.centre(win, button)
+        if (data.gesture === "click") {
+            undo = data.disable()
+            verify(button.disabled)
+            mouseClick(win.contentItem, p.x, p.y)
+        } else {
+            if (data.gesture === "hold")
+                undo = data.disable()
+            mousePress(win.contentItem, p.x, p.y)
+            wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+            if (undo === null)
+                undo = data.disable()
+            verify(button.disabled)
+            mouseRelease(win.contentItem, p.x, p.y)
+        }
+        compare(calls(), before, data.call + " was sent")
+        compare(forwardedSpy.count, 0, data.signal + " came")
+        undo()
+        verify(!button.disabled)
+        win.visible = shown
+    }
+
     function test_size_animation() {
         var wasCompact = win.compact
         var from = win.height
