@@ -144,7 +144,9 @@ Window {
 
     KvOptionComponentsProvider {
         id: provider
-        optionSubButtonPopup: driveSubPopup
+        // the creative-video list opens over the recording-mode list and
+        // closes with it
+        optionSubButtonPopup: recModeSubPopup
     }
     KvMainMQComponentsProvider {
         id: mqComponentsProviderItem

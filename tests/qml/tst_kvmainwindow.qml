@@ -152,6 +152,33 @@ TestCase {
         win.visible = shown
     }
 
+    // The creative-video list, opened from its entry of the recording-mode
+    // list, closes with that list and stays with the drive mode's.
+    function test_creative_video_list_closes_with_the_recording_mode_data() {
+        return [{ tag: "recording mode refreshed", refresh: "recordingModeSetting", stays: false },
+                { tag: "drive mode refreshed", refresh: "driveModeSetting", stays: true }]
+    }
+    function test_creative_video_list_closes_with_the_recording_mode(data) {
+        var shown = win.visible
+        showExpanded()
+        // a custom mode, which offers the recording modes with creative video among them
+        var custom = utilities.enumRecordingModeToVal(u.RM_Custom1)
+        var modes = simulator.connectedCameras().map(function(c) { return [c, simulator.turnDial(c, "recordingMode", custom)] })
+        tryCompare(win.recordingModeButton, "target", "recordingMode", 5000)
+        Drawn.click(test, win, win.recordingModeButton)
+        tryCompare(win.recordingModeButton.popup, "visible", true)
+        var entry = win.recordingModeButton.popup.objects.filter(function(o) { return o.target === "creativeVideoAE" })[0]
+        entry.clickSub()
+        var list = entry.popup
+        tryCompare(list, "visible", true)
+        win[data.refresh]()
+        compare(list.visible, data.stays)
+        win.popupClose()
+        modes.forEach(function(m) { simulator.turnDial(m[0], "recordingMode", m[1]) })
+        tryVerify(function() { return win.recordingModeButton.target !== "recordingMode" }, 5000)
+        win.visible = shown
+    }
+
     // Escape closes every popup the window's buttons open, as a press beside
     // it or its Cancel does: a list over the window, a window of its own, a
     // list over such a window. The popups it was opened over stay, and the
