@@ -512,6 +512,17 @@ TestCase {
         win.shutterPressed(false)
         verify(!win.burstRecStartFlg)
         compare(previewWindowSpy.count, 1)
+        // the shutter disabled while it is held ends the burst at once
+        var shown = win.visible
+        showExpanded()
+        var p = Drawn.centre(win, win.shutterButton)
+        mousePress(win.contentItem, p.x, p.y)
+        verify(win.burstRecStartFlg)
+        win.shutterButton.disabled = true
+        verify(!win.burstRecStartFlg)
+        mouseRelease(win.contentItem, p.x, p.y)
+        win.shutterButton.disabled = false
+        win.visible = shown
         deviceAdapter.driveMode = before
         tryCompare(deviceAdapter, "driveMode", before, 5000)
         win.driveModeSetting()
@@ -576,22 +587,15 @@ TestCase {
         var before = calls()
         forwardedSpy.signalName = data.signal ? data.signal : "toggleLiveView"
         forwardedSpy.clear()
-        var undo = null
+        var undo = data.gesture === "held, then disabled" ? null : data.disable()
         var p = Drawn.centre(win, button)
-        if (data.gesture === "click") {
-            undo = data.disable()
-            verify(button.disabled)
-            mouseClick(win.contentItem, p.x, p.y)
-        } else {
-            if (data.gesture === "hold")
-                undo = data.disable()
-            mousePress(win.contentItem, p.x, p.y)
+        mousePress(win.contentItem, p.x, p.y)
+        if (data.gesture !== "click")
             wait(Qt.styleHints.mousePressAndHoldInterval + 200)
-            if (undo === null)
-                undo = data.disable()
-            verify(button.disabled)
-            mouseRelease(win.contentItem, p.x, p.y)
-        }
+        if (undo === null)
+            undo = data.disable()
+        verify(button.disabled)
+        mouseRelease(win.contentItem, p.x, p.y)
         compare(calls(), before, data.call + " was sent")
         compare(forwardedSpy.count, 0, data.signal + " came")
         undo()
