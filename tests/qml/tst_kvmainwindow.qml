@@ -549,19 +549,26 @@ TestCase {
                 win.initSetupTetherMode()
             }
         }
-        // two movies of a take announced, waiting for the import offer
-        var moviesAnnounced = function() {
+        // two movies of a take announced, waiting for the import offer; then
+        // a refresher of the camera's reports may run
+        var moviesAnnounced = function(report) { return function() {
             win.transferController.armMovieWatch()
             deviceAdapter.objectAddEventReceivedNotify()
             deviceAdapter.objectAddEventReceivedNotify()
+            if (report)
+                win[report]()
             return function() {
                 compare(win.transferController.currentAddedFileCount, 2, "the take's movies are no longer awaited")
                 objectcopy.objectAddDroppedNotify(1)
                 objectcopy.objectAddDroppedNotify(2)
                 tryVerify(function() { return !win.isCopying }, 5000)
             }
-        }
-        var rows = [["movie, movies announced", "movieButton", moviesAnnounced, "click", "MoveRec_Ctrl_Start"]]
+        } }
+        var rows = [["movie, movies announced", "movieButton", moviesAnnounced(""), "click", "MoveRec_Ctrl_Start"]]
+        ;["cameraStatusSetting", "hdmiSdiStatusSetting", "initSetupTetherMode"].forEach(function(report) {
+            rows.push(["movie, movies announced, " + report, "movieButton", moviesAnnounced(report), "click",
+                       "MoveRec_Ctrl_Start"])
+        })
         var gestures = ["click", "hold", "held, then disabled"]
         gestures.forEach(function(g) {
             rows.push(["movie, power saving", "movieButton", powerSavingOff, g, "MoveRec_Ctrl_Start"],
