@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 
 // The base of the rectangular and round buttons: background colour by state,
-// the main image with its disabled and checked looks, and a delayed tool tip.
+// the main image with its disabled and checked looks, and a delayed tool tip;
+// a disabled button shows its tool tip but takes no press.
 Item {
     id: root
 
@@ -111,38 +112,54 @@ Item {
         layer.effect: BrightnessContrast { brightness: -1 }
     }
 
+    // The pointer is followed on a disabled button too: its tool tip may
+    // say why it is off (no memory card).
+    HoverHandler {
+        id: hover
+        onHoveredChanged: {
+            if (!hovered)
+                root.tipSuppressed = false
+        }
+    }
+
     KvToolTip {
         id: tip
         toolTipText: root.toolTipText
-        toolTipMouseContains: area.containsMouse && !root.tipSuppressed && root.visible
-        x: area.mouseX
-        y: area.mouseY - 20
+        toolTipMouseContains: hover.hovered && !root.tipSuppressed && root.visible
+        x: hover.point.position.x
+        y: hover.point.position.y - 20
     }
 
-    MouseArea {
-        id: area
+    // A disabled button takes nothing: its pointer area lies in an item
+    // disabled with it, so Qt gives it no press, and a press under way when
+    // the button is disabled ends as a cancel, with no click, no long press
+    // and no release. (MouseArea's own `enabled` only refuses new presses:
+    // one under way would still click.)
+    Item {
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        onCanceled: root.canceled()
-        onEntered: root.entered()
-        onExited: {
-            root.tipSuppressed = false
-            root.exited()
+        enabled: !root.disabled
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton
+            onCanceled: root.canceled()
+            onEntered: root.entered()
+            onExited: root.exited()
+            onClicked: function(mouse) {
+                if (root.acceptsPoint(mouse.x, mouse.y))
+                    root.clicked(mouse, root)
+            }
+            onPressAndHold: function(mouse) {
+                if (root.acceptsPoint(mouse.x, mouse.y))
+                    root.pressAndHold(mouse, root)
+            }
+            onPressed: function(mouse) {
+                root.tipSuppressed = true
+                if (root.acceptsPoint(mouse.x, mouse.y))
+                    root.pressed(mouse, root)
+            }
+            onReleased: function(mouse) { root.released(containsMouse && root.acceptsPoint(mouse.x, mouse.y)) }
         }
-        onClicked: function(mouse) {
-            if (root.acceptsPoint(mouse.x, mouse.y))
-                root.clicked(mouse, root)
-        }
-        onPressAndHold: function(mouse) {
-            if (root.acceptsPoint(mouse.x, mouse.y))
-                root.pressAndHold(mouse, root)
-        }
-        onPressed: function(mouse) {
-            root.tipSuppressed = true
-            if (root.acceptsPoint(mouse.x, mouse.y))
-                root.pressed(mouse, root)
-        }
-        onReleased: function(mouse) { root.released(containsMouse && root.acceptsPoint(mouse.x, mouse.y)) }
     }
 }

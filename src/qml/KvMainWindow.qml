@@ -67,6 +67,7 @@ Window {
     property alias batteryImage: batteryImage.source
     property alias hdmiSdiText: hdmiSdiLabel.text
     property alias sizeButton: sizeButton
+    property alias flashButton: flashButton
     property alias sizeTimer: sizeTimer
     property alias settingErrorBox: settingErrorBox
     property alias cameraErrorBox: cameraErrorBox
@@ -143,7 +144,9 @@ Window {
 
     KvOptionComponentsProvider {
         id: provider
-        optionSubButtonPopup: driveSubPopup
+        // the creative-video list opens over the recording-mode list and
+        // closes with it
+        optionSubButtonPopup: recModeSubPopup
     }
     KvMainMQComponentsProvider {
         id: mqComponentsProviderItem
@@ -293,6 +296,10 @@ Window {
                 source: "qrc:/images/12_rec_off.svg"
                 mainImg.width: 20
                 mainImg.height: 20
+                // an import offered or under way keeps it off, whatever the
+                // camera's reports say meanwhile
+                property bool offByStatus: false
+                disabled: offByStatus || root.isCopying
                 onPressed: if (!error) root.recPressAndHoldFlg = false
                 onPressAndHold: if (!error) root.recPressAndHoldFlg = true
                 onClicked: if (!error) root.movieRec()
@@ -866,9 +873,7 @@ Window {
         id: transferFailureNotice
     }
     function movieButtonRefresh() {
-        if (isCopying)
-            movieButton.disabled = true
-        else
+        if (!isCopying)
             updateMovieRecButtonViewStatus(false, true)
     }
     function closeCaptureDlg() {
@@ -1363,7 +1368,7 @@ Window {
         secondGrid.enabled = !off
         flashButton.disabled = off
         exposureBar.enabled = !off
-        movieButton.disabled = off
+        movieButton.offByStatus = off
         afaeButton.disabled = off
         shutterButton.disabled = off
     }
@@ -1664,19 +1669,19 @@ Window {
         }
         var cardError = Main.isCardError(card)
         if (deviceAdapter.camSupportPowerSaving && deviceAdapter.pwTetherConnectMode === u.PwTether_OFF) {
-            movieButton.disabled = true
+            movieButton.offByStatus = true
             movieButton.error = cardError
         } else if (Main.isHdmiSdiOn(deviceAdapter.hdmiSdiStatus)) {
             if (!noEnableChange)
-                movieButton.disabled = false
+                movieButton.offByStatus = false
             movieButton.error = false
         } else if (cardError) {
             if (!noEnableChange)
-                movieButton.disabled = true
+                movieButton.offByStatus = true
             movieButton.error = true
         } else {
             if (!noEnableChange)
-                movieButton.disabled = false
+                movieButton.offByStatus = false
             movieButton.error = false
         }
     }
@@ -1694,7 +1699,7 @@ Window {
             if (movieRecStartFlg && !Main.isRecordingStatus(deviceAdapter.cameraStatus)) {
                 movieRecStartFlg = false
                 recStop()
-                movieButton.disabled = false
+                movieButton.offByStatus = false
                 noEnableChange = false
                 if (deviceAdapter.fileTarget === u.FLTG_CameraOnly || Main.isHdmiSdiOn(deviceAdapter.hdmiSdiStatus))
                     setCopyFlag(false)

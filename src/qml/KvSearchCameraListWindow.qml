@@ -164,7 +164,7 @@ Window {
                 buttonText: qsTr("Start")
                 toolTipText: qsTr("StartMessage")
                 disabled: !root.anyEnabled
-                onClicked: if (!disabled) root.startClicked()
+                onClicked: root.startClicked()
             }
         }
     }

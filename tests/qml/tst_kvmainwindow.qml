@@ -152,6 +152,33 @@ TestCase {
         win.visible = shown
     }
 
+    // The creative-video list, opened from its entry of the recording-mode
+    // list, closes with that list and stays with the drive mode's.
+    function test_creative_video_list_closes_with_the_recording_mode_data() {
+        return [{ tag: "recording mode refreshed", refresh: "recordingModeSetting", stays: false },
+                { tag: "drive mode refreshed", refresh: "driveModeSetting", stays: true }]
+    }
+    function test_creative_video_list_closes_with_the_recording_mode(data) {
+        var shown = win.visible
+        showExpanded()
+        // a custom mode, which offers the recording modes with creative video among them
+        var custom = utilities.enumRecordingModeToVal(u.RM_Custom1)
+        var modes = simulator.connectedCameras().map(function(c) { return [c, simulator.turnDial(c, "recordingMode", custom)] })
+        tryCompare(win.recordingModeButton, "target", "recordingMode", 5000)
+        Drawn.click(test, win, win.recordingModeButton)
+        tryCompare(win.recordingModeButton.popup, "visible", true)
+        var entry = win.recordingModeButton.popup.objects.filter(function(o) { return o.target === "creativeVideoAE" })[0]
+        entry.clickSub()
+        var list = entry.popup
+        tryCompare(list, "visible", true)
+        win[data.refresh]()
+        compare(list.visible, data.stays)
+        win.popupClose()
+        modes.forEach(function(m) { simulator.turnDial(m[0], "recordingMode", m[1]) })
+        tryVerify(function() { return win.recordingModeButton.target !== "recordingMode" }, 5000)
+        win.visible = shown
+    }
+
     // Escape closes every popup the window's buttons open, as a press beside
     // it or its Cancel does: a list over the window, a window of its own, a
     // list over such a window. The popups it was opened over stay, and the
@@ -485,10 +512,102 @@ TestCase {
         win.shutterPressed(false)
         verify(!win.burstRecStartFlg)
         compare(previewWindowSpy.count, 1)
+        // the shutter disabled while it is held ends the burst at once
+        var shown = win.visible
+        showExpanded()
+        var p = Drawn.centre(win, win.shutterButton)
+        mousePress(win.contentItem, p.x, p.y)
+        verify(win.burstRecStartFlg)
+        win.shutterButton.disabled = true
+        verify(!win.burstRecStartFlg)
+        mouseRelease(win.contentItem, p.x, p.y)
+        win.shutterButton.disabled = false
+        win.visible = shown
         deviceAdapter.driveMode = before
         tryCompare(deviceAdapter, "driveMode", before, 5000)
         win.driveModeSetting()
         compare(win.driveModeButton.target, "driveMode")
+    }
+
+    // A button the window disabled takes nothing: no click, no long press,
+    // and a press under way when it is disabled ends without either. Each
+    // row disables a button the window's own way and names the camera call
+    // or the window's signal that must not come of the gesture.
+    function test_disabled_button_takes_nothing_data() {
+        // the camera saves power and the computer's tether is off; gives the undo
+        var powerSavingOff = function() {
+            var before = simulator.connectedCameras().map(function(c) {
+                return [c, simulator.turnDial(c, "tetherMode", u.PwTether_OFF)]
+            })
+            compare(deviceAdapter.adp_KVR_func_api_PowerSaving_GetCapability(), u.Ternary_True)
+            verify(deviceAdapter.camSupportPowerSaving)
+            compare(deviceAdapter.pwTetherConnectMode, u.PwTether_OFF)
+            win.initSetupTetherMode()
+            return function() {
+                before.forEach(function(b) { simulator.turnDial(b[0], "tetherMode", b[1]) })
+                deviceAdapter.adp_KVR_func_api_PowerSaving_GetCapability()
+                win.initSetupTetherMode()
+            }
+        }
+        // two movies of a take announced, waiting for the import offer; then
+        // a refresher of the camera's reports may run
+        var moviesAnnounced = function(report) { return function() {
+            win.transferController.armMovieWatch()
+            deviceAdapter.objectAddEventReceivedNotify()
+            deviceAdapter.objectAddEventReceivedNotify()
+            if (report)
+                win[report]()
+            return function() {
+                compare(win.transferController.currentAddedFileCount, 2, "the take's movies are no longer awaited")
+                objectcopy.objectAddDroppedNotify(1)
+                objectcopy.objectAddDroppedNotify(2)
+                tryVerify(function() { return !win.isCopying }, 5000)
+            }
+        } }
+        var rows = [["movie, movies announced", "movieButton", moviesAnnounced(""), "click", "MoveRec_Ctrl_Start"]]
+        ;["cameraStatusSetting", "hdmiSdiStatusSetting", "initSetupTetherMode"].forEach(function(report) {
+            rows.push(["movie, movies announced, " + report, "movieButton", moviesAnnounced(report), "click",
+                       "MoveRec_Ctrl_Start"])
+        })
+        var gestures = ["click", "hold", "held, then disabled"]
+        gestures.forEach(function(g) {
+            rows.push(["movie, power saving", "movieButton", powerSavingOff, g, "MoveRec_Ctrl_Start"],
+                      ["shutter, power saving", "shutterButton", powerSavingOff, g, "Rec_Ctrl_Release"],
+                      ["AF/AE, power saving", "afaeButton", powerSavingOff, g, "Rec_Ctrl_Release", "afaeStart"])
+        })
+        rows.push(["Flash, power saving", "flashButton", powerSavingOff, "click", "", "toggleFlashView"])
+        return rows.map(function(r) {
+            return { tag: r[0] + ", " + r[3], button: r[1], disable: r[2], gesture: r[3], call: r[4], signal: r[5] }
+        })
+    }
+    function test_disabled_button_takes_nothing(data) {
+        if (deviceAdapter.driveMode !== u.DM_Single || deviceAdapter.shutterSpeed === u.SS_Bulb
+                || !Main.canHoldAfae(deviceAdapter.focusMode))
+            skip("the simulated camera is not in single drive with AF or MF")
+        var shown = win.visible
+        showExpanded()
+        var button = win[data.button]
+        var cameras = simulator.connectedCameras()
+        var calls = function() {
+            return cameras.reduce(function(n, c) { return n + (data.call ? simulator.callCount(c, data.call) : 0) }, 0)
+        }
+        var before = calls()
+        forwardedSpy.signalName = data.signal ? data.signal : "toggleLiveView"
+        forwardedSpy.clear()
+        var undo = data.gesture === "held, then disabled" ? null : data.disable()
+        var p = Drawn.centre(win, button)
+        mousePress(win.contentItem, p.x, p.y)
+        if (data.gesture !== "click")
+            wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+        if (undo === null)
+            undo = data.disable()
+        verify(button.disabled)
+        mouseRelease(win.contentItem, p.x, p.y)
+        compare(calls(), before, data.call + " was sent")
+        compare(forwardedSpy.count, 0, data.signal + " came")
+        undo()
+        verify(!button.disabled)
+        win.visible = shown
     }
 
     function test_size_animation() {

@@ -41,15 +41,25 @@ TestCase {
             { tag: "checkable image toggles", type: "checkableWithImage", toggles: true, accent: false },
             { tag: "radio keeps", type: "radioWithText", toggles: false, accent: false },
             { tag: "action keeps", type: "action", toggles: false, accent: true },
-            { tag: "option keeps", type: "optionWithImage", toggles: false, accent: true }
+            { tag: "option keeps", type: "optionWithImage", toggles: false, accent: true },
+            // a disabled button takes nothing, and shows why it is off
+            { tag: "disabled checkable", type: "checkableWithText", disabled: true, toggles: false, accent: false },
+            { tag: "disabled action", type: "action", disabled: true, toggles: false, accent: true }
         ]
     }
     function test_click(data) {
-        var b = createTemporaryObject(buttonComponent, this, { type: data.type, buttonText: "x" })
+        var b = createTemporaryObject(buttonComponent, this, { type: data.type, buttonText: "x", toolTipText: "tip",
+                                                               disabled: !!data.disabled })
         var clicks = 0
         b.clicked.connect(function() { ++clicks })
+        b.pressAndHold.connect(function() { ++clicks })
+        mouseMove(b)
+        tryCompare(b.toolTip, "toolTipVisible", true)
         mouseClick(b)
-        compare(clicks, 1)
+        mousePress(b)
+        wait(Qt.styleHints.mousePressAndHoldInterval + 100)
+        mouseRelease(b)
+        compare(clicks, data.disabled ? 0 : 2)
         compare(b.checked, data.toggles)
         compare(b.checkedColor.a > 0, data.accent)
     }
