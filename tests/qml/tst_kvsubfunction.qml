@@ -3,8 +3,9 @@ import QtTest
 import Kv 1.0 as Kv
 import "qrc:/qml/KvSubFunction.js" as Sub
 
-// The shared script library: tool-tip texts, movie-quality icon names and
-// the focus-frame colours.
+// The shared script library: tool-tip texts, movie-quality icon names, the
+// focus-frame colours and the batch reads after a camera switch, counted on
+// the simulated camera.
 TestCase {
     name: "KvSubFunction"
 
@@ -63,6 +64,49 @@ TestCase {
     }
     function test_afFrameColor(data) {
         compare(Sub.afFrameColorOf(data.v), data.out)
+    }
+
+    // Each read of a batch reaches the selected camera; the queued batch
+    // through the camera-event worker. A name the adapter does not offer
+    // would leave its count at 0.
+    function test_batchReads_data() {
+        var value = ["GetBatteryInfo", "Get_Rec_Info", "Get_WB_Info", "GetAFInfo", "Get_Lv_Composite_Info",
+                     "Get_NoiseReduction_RemainingTime"]
+        var capability = Sub.capabilityReadsBefore.concat(["Mov_Filter_GetCapability"], Sub.capabilityReadsMiddle,
+                                                          Sub.capabilityReadsAfFrame, ["AFMF_Cfg2_GetCapability"],
+                                                          ["Strobe_GetCapability", "Strobe2_GetCapability"],
+                                                          Sub.capabilityReadsAfter, ["Get_HDMI_SDI_Status", "LensZoom_Get_Info"])
+        var queued = Sub.capabilityReadsBefore.concat(Sub.capabilityReadsMiddle, Sub.capabilityReadsAfFrame,
+                                                      ["AFMF_Cfg2_GetCapability", "Strobe_GetCapability",
+                                                       "Strobe2_GetCapability"], Sub.capabilityReadsAfter)
+        return [
+            { tag: "values", run: Sub.get_sdk_value, names: value },
+            { tag: "capabilities", run: Sub.get_sdk_capability, names: capability },
+            { tag: "capabilities queued", run: Sub.get_sdk_capability2, names: queued }
+        ]
+    }
+    function test_batchReads(data) {
+        if (!deviceAdapter.isCamerasConnected) {
+            compare(deviceAdapter.adp_KVR_func_api_Init(), 1)
+            verify(deviceAdapter.deviceSearch.startSearch(false, false, 1))
+            tryVerify(function() { return deviceAdapter.searchList.length > 0 }, 10000)
+            tryCompare(deviceAdapter.deviceSearch, "devSearchStatus", 0, 10000)
+            compare(deviceAdapter.connectEnableDevice(), 1)
+        }
+        compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
+        verify(!deviceAdapter.isMultiviewMode)
+        var camera = simulator.connectedCameras().filter(function(i) {
+            return simulator.serialOf(i) === deviceAdapter.camCurrentSelectedSerialNo
+        })[0]
+        verify(camera !== undefined)
+        simulator.clearCallLogs()
+        data.run(false)
+        var deadline = Date.now() + 10000
+        while (Date.now() < deadline && data.names.some(function(n) { return simulator.callCount(camera, n) === 0 }))
+            wait(20)
+        // (a reader may ask for another's record too)
+        for (var i = 0; i < data.names.length; ++i)
+            verify(simulator.callCount(camera, data.names[i]) >= 1, data.names[i])
     }
 
     function test_palettesAreFrozen() {
