@@ -93,6 +93,8 @@ TestCase {
             tryCompare(deviceAdapter.deviceSearch, "devSearchStatus", 0, 10000)
             compare(deviceAdapter.connectEnableDevice(), 1)
         }
+        // the reading after the connection has ended
+        tryCompare(deviceAdapter, "camConnectStatus", Kv.Utilities.CamConnectSts_Success, 20000)
         compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         verify(!deviceAdapter.isMultiviewMode)
         var camera = simulator.connectedCameras().filter(function(i) {
@@ -100,6 +102,9 @@ TestCase {
         })[0]
         verify(camera !== undefined)
         simulator.clearCallLogs()
+        // nothing else reads meanwhile
+        wait(300)
+        compare(data.names.filter(function(n) { return simulator.callCount(camera, n) > 0 }), [])
         data.run(false)
         var deadline = Date.now() + 10000
         while (Date.now() < deadline && data.names.some(function(n) { return simulator.callCount(camera, n) === 0 }))
