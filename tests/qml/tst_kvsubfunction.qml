@@ -114,6 +114,11 @@ TestCase {
             verify(simulator.callCount(camera, data.names[i]) >= 1, data.names[i])
     }
 
+    function test_missingNameIsWarned() {
+        ignoreWarning(/KvSubFunction: no adp_KVR_func_api_NoSuchRead_Start$/)
+        Sub.callAll(deviceAdapter, ["NoSuchRead"], "_Start")
+    }
+
     function test_palettesAreFrozen() {
         verify(Object.isFrozen(Sub.afFrameColorPalette))
         verify(Object.isFrozen(Sub.afFrameSetColorPalette))
