@@ -578,8 +578,6 @@ TestCase {
     }
     function test_refused_store_location_is_told_and_not_kept() {
         var serial = deviceAdapter.camCurrentSelectedSerialNo
-        var camera = simulator.connectedCameras().filter(function(i) { return simulator.serialOf(i) === serial })[0]
-        verify(camera !== undefined)
         var before = applicationSettings.getStoreLocationTypeFromFile(serial)
         var held = deviceAdapter.getFileTargetById(serial)
         var pick = [Kv.ApplicationSettings.StoLocType_SdCard, Kv.ApplicationSettings.StoLocType_SdCardPc,
@@ -588,7 +586,7 @@ TestCase {
         window.storeLocationChosen(pick)
         window.optionPopup.dismiss()
         settingErrors.clear()
-        simulator.refuseNext("SetupFilesConfig_Set_Target", camera)
+        simulator.refuseNext("SetupFilesConfig_Set_Target", simulator.indexOfSerial(serial))
         window.save()
         compare(settingErrors.count, 1)
         compare(applicationSettings.getStoreLocationTypeFromFile(serial), before)

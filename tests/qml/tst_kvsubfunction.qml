@@ -97,21 +97,15 @@ TestCase {
         tryCompare(deviceAdapter, "camConnectStatus", Kv.Utilities.CamConnectSts_Success, 20000)
         compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         verify(!deviceAdapter.isMultiviewMode)
-        var camera = simulator.connectedCameras().filter(function(i) {
-            return simulator.serialOf(i) === deviceAdapter.camCurrentSelectedSerialNo
-        })[0]
-        verify(camera !== undefined)
+        var camera = simulator.indexOfSerial(deviceAdapter.camCurrentSelectedSerialNo)
+        var missing = function() { return data.names.filter(function(n) { return simulator.callCount(camera, n) === 0 }) }
         simulator.clearCallLogs()
-        // nothing else reads meanwhile
         wait(300)
-        compare(data.names.filter(function(n) { return simulator.callCount(camera, n) > 0 }), [])
+        compare(missing(), data.names, "nothing else reads meanwhile")
         data.run(false)
-        var deadline = Date.now() + 10000
-        while (Date.now() < deadline && data.names.some(function(n) { return simulator.callCount(camera, n) === 0 }))
+        for (var t = 0; t < 500 && missing().length > 0; ++t)
             wait(20)
-        // (a reader may ask for another's record too)
-        for (var i = 0; i < data.names.length; ++i)
-            verify(simulator.callCount(camera, data.names[i]) >= 1, data.names[i])
+        compare(missing(), [])
     }
 
     function test_missingNameIsWarned() {

@@ -53,7 +53,7 @@ public:
         return test::callCount(index, name.toStdString());
     }
     Q_INVOKABLE void clearCallLogs() { kvrsim::clearCallLogs(); }
-    Q_INVOKABLE QString serialOf(int index) const { return QString::fromStdString(kvrsim::profileOf(index).serial); }
+    Q_INVOKABLE int indexOfSerial(const QString &serial) const { return kvrsim::indexOfSerial(serial.toStdString()); }
     // The camera refuses its next call of the function.
     Q_INVOKABLE void refuseNext(const QString &function, int index)
     {
