@@ -546,12 +546,12 @@ public:
     {
         return m_adapter ? m_adapter->camCurrentSelectedSerialNo() : QString();
     }
-    // Each camera has a store location of its own: the selected camera's is
-    // not repeated on the cameras that follow it.
+    // Through the property's setter: a camera that refuses is told as every
+    // refused setting is, and the property keeps the camera's target.
     void setSelectedFileTarget(int target) override
     {
         if (m_adapter)
-            m_adapter->setFileTargetOfSelectedCamera(Utilities::FileTarget(target));
+            m_adapter->setFileTarget(Utilities::FileTarget(target));
     }
     void setFileTargetById(const QString &serialNo, int target) override
     {
@@ -634,6 +634,9 @@ QPixmap StandardPixmapProvider::requestPixmap(const QString &id, QSize *, const 
     const QIcon warning = style->standardIcon(QStyle::SP_MessageBoxWarning);
     const QIcon critical = style->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon information = style->standardIcon(QStyle::SP_MessageBoxInformation);
+    // The icons differ from style to style: a report of an odd-looking box
+    // needs to say which one drew it.
+    qWarning("StandardPixmapProvider: application style %s", qPrintable(style->name()));
     const QMap<QString, QIcon> icons = {
         {QStringLiteral("MessageBoxQuestion"), question},
         {QStringLiteral("MessageBoxWarning"), warning},

@@ -423,9 +423,10 @@ public:
         emit cameraStatusCompleteNotify();
     }
 
-    // Readers of the selected camera; 1 on success, 0 on failure.
-    int adp_KVR_func_api_GetBatteryInfo();
-    int adp_KVR_func_api_Get_Rec_Info();
+    // Readers of the selected camera; 1 on success, 0 on failure. The
+    // interface runs some of them after a camera switch.
+    Q_INVOKABLE int adp_KVR_func_api_GetBatteryInfo();
+    Q_INVOKABLE int adp_KVR_func_api_Get_Rec_Info();
     int adp_KVR_func_api_GetCameraStatus();
     int adp_KVR_func_api_GetElapsedInMovieRec();
     int adp_KVR_func_api_GetDetailedFreeSpaces();
@@ -434,7 +435,7 @@ public:
     Q_INVOKABLE int adp_KVR_func_api_Get_NoiseReduction_RemainingTime();
     int adp_KVR_func_api_Lv_Composite_Get_Shooting_Status();
     int adp_KVR_func_api_Lv_Composite_Get_Shooting_Information();
-    int adp_KVR_func_api_Get_HDMI_SDI_Status();
+    Q_INVOKABLE int adp_KVR_func_api_Get_HDMI_SDI_Status();
     int adp_KVR_func_api_Get_Shot_Mode_Status();
     // With a null out-pointer the result is stored as statusOfCards.
     int adp_KVR_func_api_GetStatusOfCards(StatusOfCards *out, const QString &uuid);
@@ -495,7 +496,7 @@ public:
     int adp_KVR_func_api_GetSetupInfoError(const QString &uuid);
     int adp_KVR_func_api_ExpInShot_GetAutoISO();
     Q_INVOKABLE int adp_KVR_func_api_WB_Ctrl_WBSET_END_REQ();
-    int adp_KVR_func_api_Get_Lv_Composite_Info();
+    Q_INVOKABLE int adp_KVR_func_api_Get_Lv_Composite_Info();
     std::chrono::steady_clock::time_point recordingEndedAt() const;
 
     Q_INVOKABLE bool isCustomDialogVisible() const;
@@ -630,8 +631,6 @@ private:
     // The UUID of the connected camera with this serial number; empty when
     // none has it.
     QString uuidOfConnectedSerial(const QString &serialNo);
-    // Sends the selected camera this target; true when the camera took it.
-    bool sendSelectedFileTarget(kavrotether::Utilities::FileTarget value);
 
 public:
     Q_INVOKABLE void notifyConnectErrMsg(QString name);
@@ -1451,9 +1450,11 @@ public:
     // sent to it alone, a refusal put back without a notice; the copy mask
     // follows in every case.
     void setFileTargetOfSelectedCamera(kavrotether::Utilities::FileTarget value);
-    // A camera on wireless LAN is told the live-view quality by the stream's
-    // compression, whatever it recommends.
-    void applyNetworkStreamQuality(const QString &uuid, int quality, KVR_STRUCT_LIVEVIEW_STR_TRANS_IMG *format);
+    // A camera on wireless LAN (or, for the selected camera's own choice,
+    // one whose streaming function is on: `flag`) is told the live-view
+    // quality by the stream's compression, whatever it recommends.
+    void applyNetworkStreamQuality(const QString &uuid, int quality, KVR_STRUCT_LIVEVIEW_STR_TRANS_IMG *format,
+                                   quint8 CameraInfo::*flag = &CameraInfo::isWlan);
 
 signals:
     // A synchronous movie setter's value was taken by the camera.
@@ -1470,6 +1471,10 @@ private:
     // that follow it; Ternary_True only when the selected camera took it.
     template<typename Code>
     kavrotether::Utilities::Ternary sendMirrored(uint8_t (*fn)(Code, const char *, uint32_t *), Code code);
+    // The same for a code of the selected camera's own (its AF/MF
+    // configuration, movie settings, recording target).
+    template<typename Code>
+    kavrotether::Utilities::Ternary sendSelected(uint8_t (*fn)(Code, const char *, uint32_t *), Code code);
     // ---- end setup writers ----
 
     // ---- shooting commands (shooting/DeviceAdapterShooting.cpp) ----
@@ -1483,8 +1488,10 @@ public:
     // The white-balance spot needs no request of its own.
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_WB_Set_WSET_Set_Req_Param();
     // The 6K/4K cutting control record, sent to the selected and the
-    // mirrored cameras; Ternary_True only when the selected camera answered 1.
-    kavrotether::Utilities::Ternary adp_KVR_func_api_Rec_Ctrl_4K6K(const KVR_STRUCT_REC_CTRL *record);
+    // mirrored cameras, or with a UUID to that camera alone; Ternary_True
+    // only when that first camera answered 1.
+    Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_Rec_Ctrl_4K6K(const KVR_STRUCT_REC_CTRL *record,
+                                                                              QString device_uuid = QString());
 signals:
     void memoryCardNothingNotify();
     void mfAssistStartErrorNotify();

@@ -255,8 +255,8 @@ void DeviceAdapter::registerEventId4K6KReady(quint32 type, quint32 param, const 
         KVR_STRUCT_REC_CTRL ctrl;
         std::memset(&ctrl, 0, sizeof ctrl);
         ctrl.code = k4K6KCutCancel;
-        DeviceLock lock(*this, uuid);
-        (void)KVR_func_api_Rec_Ctrl_4K6K(&ctrl, uuid.toLocal8Bit().constData(), nullptr);
+        if (!uuid.isEmpty())
+            (void)adp_KVR_func_api_Rec_Ctrl_4K6K(&ctrl, uuid);
         return;
     }
     if (!pcReceivesFiles(d->fileTarget.load()))

@@ -543,6 +543,9 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_SelectPnPDevice_With_EncryptP
     memcpy(textBuffer, tx.constData(), qMin<std::size_t>(std::size_t(tx.size()), kPasswordBufferSize - 1));
     if (connectionType() != kConnectionLan)
         adp_KVR_func_api_ptpip_Set_Connection_Type(kConnectionLan);
+    // The camera the search found is taken up by this select, whatever it
+    // gives.
+    d->lanConnected.store(false);
     if (index < 0)
         return Utilities::Ternary_False;
     char uuidBuffer[KVR_UUID_BUFFER_SIZE] = {};

@@ -15,14 +15,15 @@ var console_debug = {
 }
 
 // Every call is made whatever the previous one returned: a failing read is
-// reported by the back end itself.
+// reported by the back end itself. A name the object does not offer is a
+// read the camera never gets, which is always told.
 function callAll(object, names, suffix) {
     for (var i = 0; i < names.length; ++i) {
         var name = "adp_KVR_func_api_" + names[i] + suffix
         if (typeof object[name] === "function")
             object[name]()
         else
-            console_debug.out("KvSubFunction: no " + name)
+            console.warn("KvSubFunction: no " + name)
     }
 }
 

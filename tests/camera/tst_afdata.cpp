@@ -374,21 +374,29 @@ void TestAfData::menuTouch_data()
 {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    // The camera refuses anything off its 0..999 grid: only a clamped
-    // position reaches it.
-    QTest::newRow("inside") << 500 << 500;
-    QTest::newRow("far edge") << 1000 << 1000;
-    QTest::newRow("left of the picture") << -1 << 10;
-    QTest::newRow("far below") << 999 << 5000;
+    QTest::addColumn<bool>("sent");  // as it is
+    QTest::addColumn<bool>("taken"); // the simulated camera's grid ends at 999 downwards too
+    // Across, the grid ends at 999; downwards the camera sets the bound.
+    QTest::newRow("inside") << 500 << 500 << true << true;
+    QTest::newRow("far edge") << 1000 << 1000 << false << false;
+    QTest::newRow("left of the picture") << -1 << 10 << false << false;
+    QTest::newRow("above the picture") << 10 << -1 << false << false;
+    QTest::newRow("far below") << 999 << 5000 << true << false;
 }
 
 void TestAfData::menuTouch()
 {
     QFETCH(int, x);
     QFETCH(int, y);
-    QCOMPARE(adapter().adp_KVR_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(x, y), Utilities::Ternary_True);
-    QCOMPARE(adapter().adp_KVR_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(x, y), Utilities::Ternary_True);
-    QCOMPARE(callCount(m_index, "Rec_Ctrl_Menu"), 2);
+    QFETCH(bool, sent);
+    QFETCH(bool, taken);
+    const auto answer = taken ? Utilities::Ternary_True : Utilities::Ternary_False;
+    QCOMPARE(adapter().adp_KVR_func_api_Rec_Ctrl_Menu_Touch_Down_Menu(x, y), answer);
+    QCOMPARE(adapter().adp_KVR_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(x, y), answer);
+    const auto log = kvrsim::controlLog(m_index);
+    QCOMPARE(int(log.size()), sent ? 2 : 0);
+    for (const kvrsim::ControlCall &call : log)
+        QCOMPARE(call.params, (std::vector<qint32>{x, y}));
 }
 
 void TestAfData::menuEndAndMonitor()

@@ -832,8 +832,11 @@ void TestConnection::networkSelectWithPassword()
     QCOMPARE(adapter.adp_KVR_func_api_ptpip_Set_Connection_Type(0), Utilities::Ternary_True);
     QSignalSpy listChanged(&adapter, &DeviceAdapter::cameraListChanged);
 
+    // The camera found in the search is taken up, even by a refused select.
+    Access::setLanConnected(adapter, true);
     QCOMPARE(adapter.adp_KVR_func_api_SelectPnPDevice_With_EncryptPW(n3, QString(), wrong, 1),
              Utilities::Ternary_False);
+    QVERIFY(!adapter.ptpip_camera_is_connect_by_lan_wifi());
     kvrsim::flush();
     QCOMPARE(adapter.connectionType(), 1);
     QCOMPARE(adapter.cameraTableCount(), 0);

@@ -257,13 +257,15 @@ private slots:
         QTest::addColumn<int>("written");
         QTest::addColumn<int>("readBack");
         QTest::addColumn<int>("announced");
+        QTest::addColumn<QString>("storeOp"); // called instead of the property's write
 
-        QTest::newRow("stores and announces a change") << "sceneGuideScene" << 3 << 3 << 1;
-        QTest::newRow("an unchanged value is not announced") << "sceneGuideScene" << -1 << -1 << 0;
-        QTest::newRow("stores without a signal") << "systemFrequency" << 2 << 2 << 0;
-        QTest::newRow("stores a movie quality") << "movieConfigQuality" << 4 << 4 << 1;
-        QTest::newRow("ignores the value") << "imgInfoAspect" << 3 << -1 << 0;
-        QTest::newRow("ignores a flag") << "autoRecognizeAnimalEnable" << 1 << 0 << 0;
+        QTest::newRow("stores and announces a change") << "sceneGuideScene" << 3 << 3 << 1 << "";
+        QTest::newRow("an unchanged value is not announced") << "sceneGuideScene" << -1 << -1 << 0 << "";
+        QTest::newRow("stores without a signal") << "systemFrequency" << 2 << 2 << 0 << "";
+        QTest::newRow("stores a movie quality") << "movieConfigQuality" << 4 << 4 << 1 << "";
+        QTest::newRow("ignores the value") << "imgInfoAspect" << 3 << -1 << 0 << "";
+        QTest::newRow("ignores a flag") << "autoRecognizeAnimalEnable" << 1 << 0 << 0 << "";
+        QTest::newRow("the drive mode's store") << "driveMode" << 2 << 2 << 1 << "setDriveModeValue";
     }
 
     void writeFromInterface()
@@ -272,11 +274,15 @@ private slots:
         QFETCH(int, written);
         QFETCH(int, readBack);
         QFETCH(int, announced);
+        QFETCH(QString, storeOp);
         const QMetaProperty property = m_adapter->metaObject()->property(
             m_adapter->metaObject()->indexOfProperty(name.toLatin1()));
         QSignalSpy spy(m_adapter.get(), property.notifySignal());
 
-        run(QStringLiteral("a.%1 = %2").arg(name).arg(written));
+        if (storeOp.isEmpty())
+            run(QStringLiteral("a.%1 = %2").arg(name).arg(written));
+        else
+            run(QStringLiteral("a.%1(%2)").arg(storeOp).arg(written));
         QCOMPARE(run(QStringLiteral("a.%1").arg(name)).toInt(), readBack);
         QCOMPARE(spy.count(), announced);
         if (announced)

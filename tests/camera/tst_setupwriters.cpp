@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "AdapterFixture.h"
 #include "IsolatedSettings.h"
@@ -159,11 +160,9 @@ void TestSetupWriters::setters()
     QVERIFY(a.setProperty(property, value));
     QCOMPARE(a.property(property).toLongLong(), value);
     QCOMPARE(kvrsim::setting(m_index, setting), code);
-    // The follower cannot open its filter: it gets the item all the same.
-    if (fn.rfind("Mov_Filter", 0) != 0)
-        QCOMPARE(kvrsim::setting(m_other, setting), code);
+    // The selected camera's own setting: the camera that follows it keeps its own.
     QCOMPARE(calls(m_index, fn), 1);
-    QCOMPARE(calls(m_other, fn), 1);
+    QCOMPARE(calls(m_other, fn), 0);
     QCOMPARE(innerCount(), inner ? 1 : 0);
     QCOMPARE(errors.count(), 0);
     QCOMPARE(changed.count(), 0);
@@ -172,8 +171,7 @@ void TestSetupWriters::setters()
     QVERIFY(a.setProperty(property, value));
     QCOMPARE(calls(m_index, fn), 1);
 
-    // A refusal: the notice and the old value back with its signal; the
-    // follower still gets the code.
+    // A refusal: the notice and the old value back with its signal.
     kvrsim::failNext(fn, 1, 0, KVR_ERR_REFUSED, m_uuid.toStdString());
     QVERIFY(a.setProperty(property, r.refused));
     QCOMPARE(errors.count(), 1);
@@ -181,7 +179,7 @@ void TestSetupWriters::setters()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toLongLong(), value);
     QCOMPARE(innerCount(), inner ? 1 : 0);
-    QCOMPARE(calls(m_other, fn), 2);
+    QCOMPARE(calls(m_other, fn), 0);
     QCOMPARE(kvrsim::setting(m_index, setting), code);
 
     // Only 1 is success: another answer is a refusal too.
@@ -237,9 +235,9 @@ void TestSetupWriters::movieFilterEditRoundTrip()
     QCOMPARE(errors.count(), 1);
 }
 
-// The user's change of the selected camera's target reaches the cameras that
-// follow it; a camera's own target (by serial number, from the saved store
-// locations) reaches that camera alone. The copy mask follows every time.
+// The user's change of the selected camera's target, and a camera's own
+// target (by serial number, from the saved store locations), reach that
+// camera alone. The copy mask follows every time.
 void TestSetupWriters::fileTargetPaths()
 {
     DeviceAdapter &a = adapter();
@@ -251,7 +249,7 @@ void TestSetupWriters::fileTargetPaths()
     QCOMPARE(a.adp_KVR_func_api_ImageInfo_Get_ImageQuality(), T::Ternary_True);
     a.setFileTarget(Utilities::FLTG_PcOnly);
     QCOMPARE(kvrsim::setting(m_index, "fileTarget"), 1u);
-    QCOMPARE(kvrsim::setting(m_other, "fileTarget"), 1u);
+    QCOMPARE(calls(m_other, "SetupFilesConfig_Set_Target"), 0);
     QCOMPARE(a.copyPcMaskVal(), a.getCopyPcMaskValByUUID(QString()));
     QCOMPARE(a.copyPcMaskVal(), quint16(DeviceAdapter::CM_JPEG));
     // Unchanged, it is still sent; refused, it comes back with its signal.
@@ -364,6 +362,18 @@ void TestSetupWriters::liveViewQuality()
     QCOMPARE(KVR_func_api_LiveView_Str_Get_Trans_Img(&sent, m_uuid.toLocal8Bit().constData(), nullptr), 1);
     QCOMPARE(int(sent.compression), 0);
     QCOMPARE(sent.size, (1920u << 16) | 1080u);
+    // The selected camera's own choice goes by its streaming function, not
+    // by its network.
+    for (const auto &[wlan, streaming, compression] : {std::tuple{1, 0, 0}, std::tuple{0, 1, 64}}) {
+        a.withCameraTable([&](QMap<QString, CameraInfo> &table) {
+            table[m_uuid].isWlan = quint8(wlan);
+            table[m_uuid].basicStreaming = quint8(streaming);
+        });
+        a.setImgQuality2(Utilities::LvImgQ_Std, false);
+        QCOMPARE(KVR_func_api_LiveView_Str_Get_Trans_Img(&sent, m_uuid.toLocal8Bit().constData(), nullptr), 1);
+        QCOMPARE(int(sent.compression), compression);
+        a.setImgQuality2(Utilities::LvImgQ_Fine, false);
+    }
 
     // An answer other than 1 on every try is a refusal: the notice, then
     // one attempt to restore the old quality.

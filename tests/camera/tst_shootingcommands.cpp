@@ -65,7 +65,7 @@ const std::vector<PackingRow> &packingRows()
         {"zoom position", [](D &a) { return a.adp_KVR_func_api_Rec_Ctrl_Zoom_SetPos(U::ZOOM_POSTYPE_ABSOLUTE, 50, U::ZOOM_SPEED_MID); }, "Rec_Ctrl_Zoom", 0x03000083, {1, 50, 3}},
         {"monitor start", &D::adp_KVR_func_api_Mnt_Ctrl_LiveView_Start, "Mnt_Ctrl_LiveView", 0x800500F0, {}},
         {"menu start", &D::adp_KVR_func_api_Rec_Ctrl_Menu_Start_Menu, "Rec_Ctrl_Menu", 0x09000021, {}},
-        {"menu touch off the grid", [](D &a) { return a.adp_KVR_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(1000, -5); }, "Rec_Ctrl_Menu", 0x09000024, {999, 0}},
+        {"menu touch on the grid's corner", [](D &a) { return a.adp_KVR_func_api_Rec_Ctrl_Menu_Touch_Up_Menu(999, 0); }, "Rec_Ctrl_Menu", 0x09000024, {999, 0}},
     };
     // clang-format on
     return rows;
@@ -243,6 +243,17 @@ void TestShootingCommands::mirrorMatrix()
     QCOMPARE(codes(m_other, 0x03010011), reached);
     QCOMPARE(calls(m_other, "MoveRec_Ctrl_Start"), reached);
     QCOMPARE(codes(m_other, 0x03000022), 0);
+
+    // The 6K/4K control as the interface reaches it: mirrored without a
+    // camera, to the named camera alone with one.
+    KVR_STRUCT_REC_CTRL cut{};
+    cut.code = KVR_CMD_4K6K_CUT_CANCEL;
+    const char *call = "adp_KVR_func_api_Rec_Ctrl_4K6K";
+    QVERIFY(QMetaObject::invokeMethod(&adapter(), call, Q_ARG(const KVR_STRUCT_REC_CTRL *, &cut)));
+    QVERIFY(QMetaObject::invokeMethod(&adapter(), call, Q_ARG(const KVR_STRUCT_REC_CTRL *, &cut),
+                                      Q_ARG(QString, m_otherUuid)));
+    QCOMPARE(calls(m_index, "Rec_Ctrl_4K6K"), 1);
+    QCOMPARE(calls(m_other, "Rec_Ctrl_4K6K"), reached + 1);
 }
 
 // The selected camera without a card: the rows with a stop run it in full

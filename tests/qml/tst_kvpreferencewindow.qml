@@ -569,6 +569,30 @@ TestCase {
         }
     }
 
+    // A store location the selected camera refuses at Save is told as every
+    // refused setting is, and not remembered.
+    SignalSpy {
+        id: settingErrors
+        target: deviceAdapter
+        signalName: "settingErrorNotify"
+    }
+    function test_refused_store_location_is_told_and_not_kept() {
+        var serial = deviceAdapter.camCurrentSelectedSerialNo
+        var before = applicationSettings.getStoreLocationTypeFromFile(serial)
+        var held = deviceAdapter.getFileTargetById(serial)
+        var pick = [Kv.ApplicationSettings.StoLocType_SdCard, Kv.ApplicationSettings.StoLocType_SdCardPc,
+                    Kv.ApplicationSettings.StoLocType_Pc].filter(function(v) { return v !== before && v !== held })[0]
+        window.storeLocationCamera({ camera: true, value: "", value2: serial })
+        window.storeLocationChosen(pick)
+        window.optionPopup.dismiss()
+        settingErrors.clear()
+        simulator.refuseNext("SetupFilesConfig_Set_Target", simulator.indexOfSerial(serial))
+        window.save()
+        compare(settingErrors.count, 1)
+        compare(applicationSettings.getStoreLocationTypeFromFile(serial), before)
+        compare(deviceAdapter.getFileTargetById(serial), held)
+    }
+
     // The HLG mode goes to the camera at once, Save or not.
     function test_hlg_choice_reaches_the_camera() {
         var suited = window.cameraRecords().filter(function(c) { return Pref.eligible("hlgShootingType", c) })

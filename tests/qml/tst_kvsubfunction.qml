@@ -3,8 +3,9 @@ import QtTest
 import Kv 1.0 as Kv
 import "qrc:/qml/KvSubFunction.js" as Sub
 
-// The shared script library: tool-tip texts, movie-quality icon names and
-// the focus-frame colours.
+// The shared script library: tool-tip texts, movie-quality icon names, the
+// focus-frame colours and the batch reads after a camera switch, counted on
+// the simulated camera.
 TestCase {
     name: "KvSubFunction"
 
@@ -63,6 +64,53 @@ TestCase {
     }
     function test_afFrameColor(data) {
         compare(Sub.afFrameColorOf(data.v), data.out)
+    }
+
+    // Each read of a batch reaches the selected camera; the queued batch
+    // through the camera-event worker. A name the adapter does not offer
+    // would leave its count at 0.
+    function test_batchReads_data() {
+        var value = ["GetBatteryInfo", "Get_Rec_Info", "Get_WB_Info", "GetAFInfo", "Get_Lv_Composite_Info",
+                     "Get_NoiseReduction_RemainingTime"]
+        var capability = Sub.capabilityReadsBefore.concat(["Mov_Filter_GetCapability"], Sub.capabilityReadsMiddle,
+                                                          Sub.capabilityReadsAfFrame, ["AFMF_Cfg2_GetCapability"],
+                                                          ["Strobe_GetCapability", "Strobe2_GetCapability"],
+                                                          Sub.capabilityReadsAfter, ["Get_HDMI_SDI_Status", "LensZoom_Get_Info"])
+        var queued = Sub.capabilityReadsBefore.concat(Sub.capabilityReadsMiddle, Sub.capabilityReadsAfFrame,
+                                                      ["AFMF_Cfg2_GetCapability", "Strobe_GetCapability",
+                                                       "Strobe2_GetCapability"], Sub.capabilityReadsAfter)
+        return [
+            { tag: "values", run: Sub.get_sdk_value, names: value },
+            { tag: "capabilities", run: Sub.get_sdk_capability, names: capability },
+            { tag: "capabilities queued", run: Sub.get_sdk_capability2, names: queued }
+        ]
+    }
+    function test_batchReads(data) {
+        if (!deviceAdapter.isCamerasConnected) {
+            compare(deviceAdapter.adp_KVR_func_api_Init(), 1)
+            verify(deviceAdapter.deviceSearch.startSearch(false, false, 1))
+            tryVerify(function() { return deviceAdapter.searchList.length > 0 }, 10000)
+            tryCompare(deviceAdapter.deviceSearch, "devSearchStatus", 0, 10000)
+            compare(deviceAdapter.connectEnableDevice(), 1)
+        }
+        // the reading after the connection has ended
+        tryCompare(deviceAdapter, "camConnectStatus", Kv.Utilities.CamConnectSts_Success, 20000)
+        compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
+        verify(!deviceAdapter.isMultiviewMode)
+        var camera = simulator.indexOfSerial(deviceAdapter.camCurrentSelectedSerialNo)
+        var missing = function() { return data.names.filter(function(n) { return simulator.callCount(camera, n) === 0 }) }
+        simulator.clearCallLogs()
+        wait(300)
+        compare(missing(), data.names, "nothing else reads meanwhile")
+        data.run(false)
+        for (var t = 0; t < 500 && missing().length > 0; ++t)
+            wait(20)
+        compare(missing(), [])
+    }
+
+    function test_missingNameIsWarned() {
+        ignoreWarning(/KvSubFunction: no adp_KVR_func_api_NoSuchRead_Start$/)
+        Sub.callAll(deviceAdapter, ["NoSuchRead"], "_Start")
     }
 
     function test_palettesAreFrozen() {

@@ -53,6 +53,12 @@ public:
         return test::callCount(index, name.toStdString());
     }
     Q_INVOKABLE void clearCallLogs() { kvrsim::clearCallLogs(); }
+    Q_INVOKABLE int indexOfSerial(const QString &serial) const { return kvrsim::indexOfSerial(serial.toStdString()); }
+    // The camera refuses its next call of the function.
+    Q_INVOKABLE void refuseNext(const QString &function, int index)
+    {
+        kvrsim::failNext(function.toStdString(), 1, 0, KVR_ERR_REFUSED, kvrsim::uuidOf(index));
+    }
     // Turns a setting's dial at the camera, as the photographer does; the
     // code it had.
     Q_INVOKABLE uint turnDial(int index, const QString &setting, uint code)
@@ -292,6 +298,7 @@ public slots:
         // adapters through it.
         ApplicationData::setApplicationSettings(m_settings.get());
         ApplicationData::setDeviceAdapter(m_deviceAdapter.get());
+        startup::bindCameraAccess(*m_settings, *m_deviceAdapter);
         ApplicationData::setFlashAdapter(m_flashAdapter.get());
         ApplicationData::setUtilities(m_utilities.get());
         ApplicationData::setObjectCopy(m_objectCopy.get());

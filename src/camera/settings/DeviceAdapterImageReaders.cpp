@@ -526,7 +526,7 @@ bool DeviceAdapter::setImgQuality2Once(int quality, bool forceAll, bool restorin
     if (!selectedRecommendedFormat(quality, &format))
         return false;
     d->imgQuality.store(quality);
-    applyNetworkStreamQuality(camera_list_get_selected_camera_uuid(), quality, &format);
+    applyNetworkStreamQuality(camera_list_get_selected_camera_uuid(), quality, &format, &CameraInfo::basicStreaming);
     {
         QMutexLocker g(&d->capabilityRecordLock);
         d->capabilityRecords.transImg = format;

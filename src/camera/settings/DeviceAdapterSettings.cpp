@@ -55,6 +55,8 @@ int clampedCount(int count)
             emit name##Changed(name());                                                            \
     }
 // clang-format on
+#define KAVRO_CAMSET_DEFINE_STORE_OwnQml(name, storeOp, type, width, key) \
+    KAVRO_CAMSET_DEFINE_STORE_Own(name, storeOp, type, width, key)
 #define KAVRO_CAMSET_DEFINE_STORE_Alias(name, storeOp, type, width, key)
 #define KAVRO_CAMSET_DEFINE_STORE_Hand(name, storeOp, type, width, key)
 // clang-format off

@@ -32,8 +32,9 @@ int belowThree(quint32 code)
 
 } // namespace
 
-// The whole list is looked at, also past the count: a 0 anywhere offers
-// recording on the camera only.
+// Only the counted targets are offered: past the count the list is padding,
+// and a 0 there would offer recording on the camera only, which the camera
+// does not list.
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_SetupFilesCfgInfo_GetCapability()
 {
     auto record = std::make_unique<KVR_STRUCT_SETUP_FILES_CFG_CAPA_INFO>();

@@ -52,6 +52,12 @@ Ternary DeviceAdapter::sendMirrored(uint8_t (*fn)(Code, const char *, uint32_t *
     return Utilities::ternaryOf(callSelectedAndMirrored(fn, code) == 1);
 }
 
+template<typename Code>
+Ternary DeviceAdapter::sendSelected(uint8_t (*fn)(Code, const char *, uint32_t *), Code code)
+{
+    return Utilities::ternaryOf(callSelectedCamera(fn, code) == 1);
+}
+
 // ---- movie-quality list ----
 
 int DeviceAdapter::mov_quality_list_number_of_quality() const
@@ -139,7 +145,7 @@ Ternary DeviceAdapter::adp_KVR_func_api_MovieFilter_Ctrl_End(Utilities::MovieFil
             QMutexLocker g(&d->capabilityRecordLock); \
             code = d->capabilityRecords.movieFilter.field; \
         } \
-        return sendMirrored(sdk, uint32_t(code)); \
+        return sendSelected(sdk, uint32_t(code)); \
     }
 KAVRO_MOVIE_FILTER_WRITER(adp_KVR_func_api_Mov_Filter_Set_Frame_rate_Param,
                           KVR_func_api_Mov_Filter_Set_Frame_rate_Param, curFrameRate)
@@ -155,12 +161,12 @@ KAVRO_MOVIE_FILTER_WRITER(adp_KVR_func_api_Mov_Filter_Set_HLG_Param, KVR_func_ap
 
 Ternary DeviceAdapter::adp_KVR_func_api_Mov_Config_Set_Rec_mode_Param()
 {
-    return sendMirrored(KVR_func_api_Mov_Config_Set_Rec_mode_Param, uint32_t(d->raw_movieRecMode.load()));
+    return sendSelected(KVR_func_api_Mov_Config_Set_Rec_mode_Param, uint32_t(d->raw_movieRecMode.load()));
 }
 
 Ternary DeviceAdapter::adp_KVR_func_api_Mov_Config_Set_Quality_mode_Param()
 {
-    return sendMirrored(KVR_func_api_Mov_Config_Set_Quality_mode_Param, uint32_t(d->raw_movieQualityMode.load()));
+    return sendSelected(KVR_func_api_Mov_Config_Set_Quality_mode_Param, uint32_t(d->raw_movieQualityMode.load()));
 }
 
 // ---- movie setters ----
@@ -238,9 +244,10 @@ void DeviceAdapter::setMotionPictureFormat(Utilities::MotionPictureFormat value)
 
 // ---- recording target ----
 
-// The user's choice of the selected camera's target: the cameras that follow
-// it take it too. It is sent even when unchanged, and the copy mask is
-// brought up to date whatever the camera answered.
+// The user's choice of the selected camera's target; each camera keeps a
+// target of its own, so the cameras that follow it are not sent it. It is
+// sent even when unchanged, and the copy mask is brought up to date whatever
+// the camera answered.
 void DeviceAdapter::setFileTarget(Utilities::FileTarget value)
 {
     const auto old = fileTarget();
@@ -264,7 +271,7 @@ Ternary DeviceAdapter::adp_KVR_func_api_SetupFilesConfig_Set_Target()
         QMutexLocker g(&d->capabilityRecordLock);
         code = d->capabilityRecords.setupFiles.curTarget;
     }
-    return sendMirrored(KVR_func_api_SetupFilesConfig_Set_Target, uint16_t(code));
+    return sendSelected(KVR_func_api_SetupFilesConfig_Set_Target, uint16_t(code));
 }
 
 // Each camera keeps a target of its own: none of this is repeated on the
@@ -275,18 +282,9 @@ void DeviceAdapter::setFileTargetOfSelectedCamera(Utilities::FileTarget value)
         QMutexLocker g(&d->capabilityRecordLock);
         d->capabilityRecords.setupFiles.curTarget = quint16(Utilities::enumFileTargetToVal(value));
     }
-    if (sendSelectedFileTarget(value))
+    if (adp_KVR_func_api_SetupFilesConfig_Set_Target() == Utilities::Ternary_True)
         setFileTargetValue(value);
     updateCopyPcMask();
-}
-
-bool DeviceAdapter::sendSelectedFileTarget(Utilities::FileTarget value)
-{
-    const QString uuid = camera_list_get_selected_camera_uuid();
-    return !uuid.isEmpty()
-           && callCamera(uuid, KVR_func_api_SetupFilesConfig_Set_Target,
-                         uint16_t(Utilities::enumFileTargetToVal(value)))
-                  == 1;
 }
 
 QString DeviceAdapter::uuidOfConnectedSerial(const QString &serialNo)
@@ -396,7 +394,7 @@ KAVRO_AFMF_SETTER(PinPAspectRatio, pinpAspectRatio, PinPAspectRatio, curPinpAspe
             QMutexLocker g(&d->capabilityRecordLock); \
             code = d->capabilityRecords.afmfCfg2.field; \
         } \
-        return sendMirrored(sdk, uint32_t(code)); \
+        return sendSelected(sdk, uint32_t(code)); \
     }
 KAVRO_AFMF_WRITER(adp_KVR_func_api_AFMF_Cfg2_Info_Set_AFMF_Mode_Param, KVR_func_api_AFMF_Cfg2_Info_Set_AFMF_Mode_Param,
                   curAfmfMode)
@@ -463,13 +461,13 @@ Ternary DeviceAdapter::adp_KVR_func_api_RecPreview_Cfg_Info_Get_Monitor_Disp()
 // ---- live-view image quality ----
 
 void DeviceAdapter::applyNetworkStreamQuality(const QString &uuid, int quality,
-                                              KVR_STRUCT_LIVEVIEW_STR_TRANS_IMG *format)
+                                              KVR_STRUCT_LIVEVIEW_STR_TRANS_IMG *format, quint8 CameraInfo::*flag)
 {
     if (quality != Utilities::LvImgQ_Std && quality != Utilities::LvImgQ_Fine)
         return;
-    bool wlan = false;
-    withCameraByUuid(uuid, [&](const CameraInfo &camera) { wlan = camera.isWlan != 0; });
-    if (wlan)
+    bool set = false;
+    withCameraByUuid(uuid, [&](const CameraInfo &camera) { set = camera.*flag != 0; });
+    if (set)
         format->compression = quality == Utilities::LvImgQ_Std ? 64 : 128;
 }
 

@@ -21,6 +21,7 @@
 #define KAVRO_CAMSET_WRITE_N(Name) WRITE set##Name
 #define KAVRO_CAMSET_NOTIFY_Own(name, key) name##Changed
 #define KAVRO_CAMSET_NOTIFY_Always(name, key) name##Changed
+#define KAVRO_CAMSET_NOTIFY_OwnQml(name, key) name##Changed
 #define KAVRO_CAMSET_NOTIFY_Hand(name, key) name##Changed
 #define KAVRO_CAMSET_NOTIFY_Alias(name, key) key##Changed
 
@@ -36,6 +37,7 @@
 
 #define KAVRO_CAMSET_STORE_Own(storeOp, type) void storeOp(type value);
 #define KAVRO_CAMSET_STORE_Always(storeOp, type) void storeOp(type value);
+#define KAVRO_CAMSET_STORE_OwnQml(storeOp, type) Q_INVOKABLE void storeOp(type value);
 #define KAVRO_CAMSET_STORE_Hand(storeOp, type) void storeOp(type value);
 #define KAVRO_CAMSET_STORE_Alias(storeOp, type)
 
@@ -84,6 +86,7 @@
 #define KAVRO_CAMSET_SIGNALS_Alias(name, type, kind, countSignal)
 #define KAVRO_CAMSET_SIGNALS_Always(name, type, kind, countSignal) KAVRO_CAMSET_SIGNALS_Own(name, type, kind, countSignal)
 #define KAVRO_CAMSET_SIGNALS_Hand(name, type, kind, countSignal) KAVRO_CAMSET_SIGNALS_Own(name, type, kind, countSignal)
+#define KAVRO_CAMSET_SIGNALS_OwnQml(name, type, kind, countSignal) KAVRO_CAMSET_SIGNALS_Own(name, type, kind, countSignal)
 // clang-format off
 #define KAVRO_CAMSET_SIGNALS_Own(name, type, kind, countSignal)                                    \
     void name##Changed(type value);                                                                \

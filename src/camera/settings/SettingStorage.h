@@ -74,6 +74,7 @@ struct SpecialSettingStorage
 #define KAVRO_CAMSET_STORAGE_Alias(key, width, start, kind, slots)
 #define KAVRO_CAMSET_STORAGE_Always(key, width, start, kind, slots) KAVRO_CAMSET_STORAGE_Own(key, width, start, kind, slots)
 #define KAVRO_CAMSET_STORAGE_Hand(key, width, start, kind, slots) KAVRO_CAMSET_STORAGE_Own(key, width, start, kind, slots)
+#define KAVRO_CAMSET_STORAGE_OwnQml(key, width, start, kind, slots) KAVRO_CAMSET_STORAGE_Own(key, width, start, kind, slots)
 // clang-format off
 #define KAVRO_CAMSET_STORAGE_Own(key, width, start, kind, slots)                                   \
     StoredValue<width> key{start};                                                                 \

@@ -25,10 +25,11 @@ uint8_t movieStopCall(const KVR_STRUCT_REC_CTRL *, const char *uuid, uint32_t *e
     return KVR_func_api_MoveRec_Ctrl_Stop(1, uuid, err);
 }
 
-// The camera's menu grid: thousandths of the picture, the last one 999.
-int onMenuGrid(int position)
+// The camera's menu grid: thousandths of the picture across, the last one
+// 999; downwards the camera sets the bound.
+bool onMenuGrid(int posX, int posY)
 {
-    return std::clamp(position, 0, 999);
+    return posX >= 0 && posX <= 999 && posY >= 0;
 }
 
 // The record type a control function takes.
@@ -99,12 +100,16 @@ Utilities::Ternary DeviceAdapter::judgeShootingResult(quint8 result, const Shoot
 #define KAVRO_SHOOT_BEFORE_Wait50ms std::this_thread::sleep_for(std::chrono::milliseconds(50));
 #define KAVRO_SHOOT_BEFORE_ZoomStart
 #define KAVRO_SHOOT_BEFORE_ZoomStop
+#define KAVRO_SHOOT_BEFORE_MenuGrid \
+    if (!onMenuGrid(posX, posY)) \
+        return Utilities::Ternary_False;
 #define KAVRO_SHOOT_AFTER_Plain
 #define KAVRO_SHOOT_AFTER_Wait50ms
 // A refused start leaves the flag clear, so the exposure handlers keep
 // refreshing; a stop clears it whatever the camera says.
 #define KAVRO_SHOOT_AFTER_ZoomStart if (result == 1) d->lensZoomRunning.store(true);
 #define KAVRO_SHOOT_AFTER_ZoomStop d->lensZoomRunning.store(false);
+#define KAVRO_SHOOT_AFTER_MenuGrid
 
 // The frame and the camera it names.
 #define KAVRO_SHOOT_TARGET_Single ShootingFrame::Single, QString()
@@ -137,11 +142,13 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_WB_Set_WSET_Set_Req_Param()
     return Utilities::Ternary_True;
 }
 
-Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Rec_Ctrl_4K6K(const KVR_STRUCT_REC_CTRL *record)
+Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Rec_Ctrl_4K6K(const KVR_STRUCT_REC_CTRL *record,
+                                                               QString device_uuid)
 {
     if (!record)
         return Utilities::Ternary_False;
-    return sendShootingRecord(ShootingFrame::Mirrored, QString(), KVR_func_api_Rec_Ctrl_4K6K, *record) == 1
+    const ShootingFrame frame = device_uuid.isEmpty() ? ShootingFrame::Mirrored : ShootingFrame::Named;
+    return sendShootingRecord(frame, device_uuid, KVR_func_api_Rec_Ctrl_4K6K, *record) == 1
                ? Utilities::Ternary_True
                : Utilities::Ternary_False;
 }
