@@ -13,7 +13,9 @@ Window {
     modality: Qt.ApplicationModal
     color: "#1d1e20"
     width: 250
-    height: 36 + conditionColumn.height + 40
+    // header, the shown rows and the footer, known as soon as the counts
+    // are: the placement reads it before the rows are laid out
+    height: 36 + 35 * counts.filter(function(n) { return n > 0 }).length + 40
 
     property var componentsProvider: null
     property int resultCount: 0
@@ -43,7 +45,17 @@ Window {
         raise()
     }
 
+    // The conditions' counts, in the order of conditionTargets: a row shows
+    // while the camera offers its condition. The window outlives a camera
+    // switch or a mode change, so the counts are read again with the list and
+    // when a capability read changes one.
+    property var counts: []
+    function recount() {
+        counts = conditionTargets.map(function(t) { return deviceAdapter[t + "CapabilityNum"]() })
+    }
+
     function refresh() {
+        recount()
         deviceAdapter.adp_KVR_func_api_Mov_Config_Get_Quality_Detail_List()
         resultCount = deviceAdapter.mov_quality_list_number_of_quality()
         for (var i = 0; i < conditionRepeater.count; ++i) {
@@ -110,6 +122,7 @@ Window {
             var s = deviceAdapter[conditionTargets[i] + "InnerChanged"]
             if (s)
                 s.connect(refresh)
+            deviceAdapter[conditionTargets[i] + "FlgNumChanged"].connect(recount)
         }
     }
 
@@ -160,7 +173,7 @@ Window {
             KvOptionMovieQualityButton {
                 objectName: modelData.target + "Button"
                 target: modelData.target
-                visible: deviceAdapter[modelData.target + "CapabilityNum"]() > 0
+                visible: root.counts[index] > 0
                 width: 250
                 height: visible ? 35 : 0
                 type: "optionWithText"
@@ -175,7 +188,7 @@ Window {
     }
 
     Row {
-        y: 36 + conditionColumn.height
+        y: root.height - 40
         KvRectangleButton {
             id: ok
             objectName: "okButton"

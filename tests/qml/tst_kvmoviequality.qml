@@ -127,8 +127,12 @@ TestCase {
         compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         compare(deviceAdapter.adp_KVR_func_api_Mov_Config_GetCapability(), 1)
     }
+    // what a row took from the cameras' offers, put back after it: [camera, setting, codes]
+    property var offersTaken: []
     function cleanup() {
         popup.dismiss()
+        offersTaken.forEach(function(o) { simulator.setOffered(o[0], o[1], o[2]) })
+        offersTaken = []
     }
 
     function test_popup_lists_the_cameras_qualities() {
@@ -242,5 +246,36 @@ TestCase {
         compare(filter.okButton.enabled, filter.resultCount > 0)
         filter.reject()
         compare(filter.visible, false)
+    }
+
+    // The window, made once, shows from one opening to the next the
+    // conditions the camera offers then, and is as high as its rows.
+    function test_filter_rows_follow_the_camera_data() {
+        return [{ tag: "VFR", target: "movieVFR" }, { tag: "HLG", target: "movieHLG" }]
+    }
+    function test_filter_rows_follow_the_camera(data) {
+        offersTaken = simulator.connectedCameras().map(function(c) {
+            return [c, data.target, simulator.offered(c, data.target)]
+        })
+        var open = function() {
+            popup.present(300, 300, 0, 0, "Quality", deviceAdapter.recMovie, null)
+            popup.openFilter()
+            return popup.filterWindow
+        }
+        var filter = open()
+        var row = findChild(filter.contentItem, data.target + "Button")
+        compare(row.visible, true)
+        var height = filter.height
+        filter.reject()
+        offersTaken.forEach(function(o) { simulator.setOffered(o[0], o[1], []) })
+        open()
+        compare(row.visible, false)
+        compare(filter.height, height - 35)
+        filter.reject()
+        offersTaken.forEach(function(o) { simulator.setOffered(o[0], o[1], o[2]) })
+        open()
+        compare(row.visible, true)
+        compare(filter.height, height)
+        filter.reject()
     }
 }

@@ -61,6 +61,22 @@ public:
         kvrsim::turnDial(index, setting.toStdString(), code);
         return before;
     }
+    // What the camera offers for a setting, and a change of it, as another
+    // mode of the camera makes.
+    Q_INVOKABLE QVariantList offered(int index, const QString &setting) const
+    {
+        QVariantList out;
+        for (uint32_t code : kvrsim::offered(index, setting.toStdString()))
+            out << uint(code);
+        return out;
+    }
+    Q_INVOKABLE void setOffered(int index, const QString &setting, const QVariantList &codes)
+    {
+        std::vector<uint32_t> list;
+        for (const QVariant &code : codes)
+            list.push_back(code.toUInt());
+        kvrsim::setOffered(index, setting.toStdString(), list);
+    }
     // A USB camera that calls itself so, plugged in; its index. The
     // adapter learns of it with its next search.
     Q_INVOKABLE int plugUsbCamera(const QString &individualId)
