@@ -84,12 +84,19 @@ Window {
     // activation of the list goes on to it. A window manager gives the focus
     // of a window that goes to the main window, not to a tool window such as
     // the list, and may do so after that ask: the list asks once more when
-    // the main window becomes active. By then the list may have closed or
-    // this window been shown again; either keeps the focus where it is.
-    property bool handingBack: false
+    // the main window becomes active while the hide is fresh. A manager
+    // answers within milliseconds; an activation of the main window that
+    // comes later is the user's own and keeps the keyboard, as it does
+    // without a manager. By then the list may have closed or this window been
+    // shown again; either keeps the focus where it is.
+    readonly property bool handingBack: handBackMoment.running
+    Timer {
+        id: handBackMoment
+        interval: 200
+    }
     function putAway() {
         visible = false
-        handingBack = true
+        handBackMoment.restart()
         Qt.callLater(handBack)
     }
     function handBack() {
@@ -97,15 +104,16 @@ Window {
         if (handingBack && !visible && list && list.visible)
             list.requestActivate()
         else
-            handingBack = false
+            handBackMoment.stop()
     }
-    onVisibleChanged: if (visible) handingBack = false
+    onVisibleChanged: if (visible) handBackMoment.stop()
     Connections {
         target: root.handingBack && root.transientParent ? root.transientParent.transientParent : null
         function onActiveChanged() {
-            if (target.active) {
+            // the main window may go before this connection does
+            if (target && target.active) {
                 root.handBack()
-                root.handingBack = false
+                handBackMoment.stop()
             }
         }
     }

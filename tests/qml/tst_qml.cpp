@@ -165,16 +165,20 @@ public:
     // window with a modal window over it that the screen still shows (a
     // transient of it, however deep) passes the activation on to that one.
     // When the window with the focus is hidden, the manager gives the focus
-    // to `main` once it has seen the window go, after what the program asked
-    // meanwhile, and never to a tool window. The offscreen platform answers
-    // after the events queued before, lets whatever asked have it and leaves
-    // the focus on a hidden window. Without `main` it is the platform again.
-    // Only the offscreen platform is answered for.
-    Q_INVOKABLE void answerActivationAsWindowManager(QObject *main)
+    // to `main` once it has seen the window go, never to a tool window: at
+    // once, or `late`, as openbox may, once the program's ask for another
+    // window has been answered. The offscreen platform answers after the
+    // events queued before, lets whatever asked have it and leaves the focus
+    // on a hidden window. Without `main` it is the platform again. Only the
+    // offscreen platform is answered for.
+    Q_INVOKABLE void answerActivationAsWindowManager(QObject *main, bool late = false)
     {
         // a real window system has its own manager, or none
         const bool on = main && QGuiApplication::platformName() == QLatin1String("offscreen");
         m_main = qobject_cast<QWindow *>(main);
+        m_late = late;
+        m_seen = 0;
+        m_afterAsk = false;
         // what the platform queued before is answered first, in its order
         QWindowSystemInterface::flushWindowSystemEvents();
         QWindowSystemInterface::setSynchronousWindowSystemEvents(on);
@@ -185,6 +189,10 @@ public:
             return;
         qGuiApp->installEventFilter(this);
         m_relay = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+            if (m_afterAsk && window) {
+                m_afterAsk = false;
+                QMetaObject::invokeMethod(this, &Keyboard::activateMain, Qt::QueuedConnection);
+            }
             for (QWindow *other : QGuiApplication::topLevelWindows()) {
                 if (other == window || !other->isModal() || !m_shown.contains(other))
                     continue;
@@ -196,6 +204,8 @@ public:
             }
         });
     }
+    // Whether the manager has given the focus for every hidden window it saw.
+    Q_INVOKABLE bool managerAnswered() const { return m_seen == 0; }
 
 protected:
     // A window's hide event comes once the platform has hidden it; its
@@ -205,12 +215,24 @@ protected:
         if (event->type() == QEvent::Show && object->isWindowType())
             m_shown.insert(object);
         else if (event->type() == QEvent::Hide && m_shown.remove(object)
-                 && object == QGuiApplication::focusWindow() && m_main && m_main->isVisible())
-            QMetaObject::invokeMethod(m_main, &QWindow::requestActivate, Qt::QueuedConnection);
+                 && object == QGuiApplication::focusWindow() && m_main && m_main->isVisible()) {
+            ++m_seen;
+            if (m_late)
+                m_afterAsk = true;
+            else
+                QMetaObject::invokeMethod(this, &Keyboard::activateMain, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
+    void activateMain()
+    {
+        if (m_seen > 0)
+            --m_seen;
+        if (m_main)
+            m_main->requestActivate();
+    }
     // A parentless object a method hands to QML becomes the JavaScript
     // engine's to collect; the test's own view is one, and the engine would
     // delete it while the test runs in it.
@@ -222,6 +244,10 @@ private:
     }
 
     QPointer<QWindow> m_main;
+    bool m_late = false;
+    // hidden windows the manager has yet to answer; late, one waits for an ask
+    int m_seen = 0;
+    bool m_afterAsk = false;
     QMetaObject::Connection m_relay;
     QSet<QObject *> m_shown;
 };
