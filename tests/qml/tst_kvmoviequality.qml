@@ -127,12 +127,12 @@ TestCase {
         compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         compare(deviceAdapter.adp_KVR_func_api_Mov_Config_GetCapability(), 1)
     }
-    // what a row took from the cameras' offers, put back after it: [camera, setting, codes]
-    property var offersTaken: []
+    // the lists whose count a row changed, given back after it: [camera, setting]
+    property var countsChanged: []
     function cleanup() {
         popup.dismiss()
-        offersTaken.forEach(function(o) { simulator.setOffered(o[0], o[1], o[2]) })
-        offersTaken = []
+        countsChanged.forEach(function(c) { simulator.reportCount(c[0], c[1], -1) })
+        countsChanged = []
     }
 
     function test_popup_lists_the_cameras_qualities() {
@@ -254,28 +254,23 @@ TestCase {
         return [{ tag: "VFR", target: "movieVFR" }, { tag: "HLG", target: "movieHLG" }]
     }
     function test_filter_rows_follow_the_camera(data) {
-        offersTaken = simulator.connectedCameras().map(function(c) {
-            return [c, data.target, simulator.offered(c, data.target)]
-        })
-        var open = function() {
+        var cameras = simulator.connectedCameras()
+        countsChanged = cameras.map(function(c) { return [c, data.target] })
+        var open = function(count) {
+            cameras.forEach(function(c) { simulator.reportCount(c, data.target, count) })
             popup.present(300, 300, 0, 0, "Quality", deviceAdapter.recMovie, null)
             popup.openFilter()
             return popup.filterWindow
         }
-        var filter = open()
+        var filter = open(-1)
         var row = findChild(filter.contentItem, data.target + "Button")
-        compare(row.visible, true)
         var height = filter.height
-        filter.reject()
-        offersTaken.forEach(function(o) { simulator.setOffered(o[0], o[1], []) })
-        open()
-        compare(row.visible, false)
-        compare(filter.height, height - 35)
-        filter.reject()
-        offersTaken.forEach(function(o) { simulator.setOffered(o[0], o[1], o[2]) })
-        open()
         compare(row.visible, true)
-        compare(filter.height, height)
         filter.reject()
+        open(0)
+        compare([row.visible, filter.height], [false, height - 35])
+        filter.reject()
+        open(-1)
+        compare([row.visible, filter.height], [true, height])
     }
 }

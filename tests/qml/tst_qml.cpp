@@ -61,21 +61,13 @@ public:
         kvrsim::turnDial(index, setting.toStdString(), code);
         return before;
     }
-    // What the camera offers for a setting, and a change of it, as another
-    // mode of the camera makes.
-    Q_INVOKABLE QVariantList offered(int index, const QString &setting) const
+    // The count the camera gives for a setting's list from now on, as
+    // another of its modes offers more or less; -1: what it lists.
+    Q_INVOKABLE void reportCount(int index, const QString &setting, int count)
     {
-        QVariantList out;
-        for (uint32_t code : kvrsim::offered(index, setting.toStdString()))
-            out << uint(code);
-        return out;
-    }
-    Q_INVOKABLE void setOffered(int index, const QString &setting, const QVariantList &codes)
-    {
-        std::vector<uint32_t> list;
-        for (const QVariant &code : codes)
-            list.push_back(code.toUInt());
-        kvrsim::setOffered(index, setting.toStdString(), list);
+        kvrsim::ListShape shape;
+        shape.reportedCount = count;
+        kvrsim::setListShape(index, setting.toStdString(), shape);
     }
     // A USB camera that calls itself so, plugged in; its index. The
     // adapter learns of it with its next search.
@@ -177,8 +169,7 @@ public:
         const bool on = main && QGuiApplication::platformName() == QLatin1String("offscreen");
         m_main = qobject_cast<QWindow *>(main);
         m_late = late;
-        m_seen = 0;
-        m_afterAsk = false;
+        m_lateStep = 0;
         // what the platform queued before is answered first, in its order
         QWindowSystemInterface::flushWindowSystemEvents();
         QWindowSystemInterface::setSynchronousWindowSystemEvents(on);
@@ -189,9 +180,13 @@ public:
             return;
         qGuiApp->installEventFilter(this);
         m_relay = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-            if (m_afterAsk && window) {
-                m_afterAsk = false;
-                QMetaObject::invokeMethod(this, &Keyboard::activateMain, Qt::QueuedConnection);
+            if (m_lateStep == 1 && window) {
+                m_lateStep = 2;
+                QMetaObject::invokeMethod(this, [this] {
+                    m_lateStep = 0;
+                    if (m_main)
+                        m_main->requestActivate();
+                }, Qt::QueuedConnection);
             }
             for (QWindow *other : QGuiApplication::topLevelWindows()) {
                 if (other == window || !other->isModal() || !m_shown.contains(other))
@@ -204,8 +199,8 @@ public:
             }
         });
     }
-    // Whether the manager has given the focus for every hidden window it saw.
-    Q_INVOKABLE bool managerAnswered() const { return m_seen == 0; }
+    // Whether the manager has given the focus for the hidden window it saw.
+    Q_INVOKABLE bool managerAnswered() const { return m_lateStep == 0; }
 
 protected:
     // A window's hide event comes once the platform has hidden it; its
@@ -216,23 +211,15 @@ protected:
             m_shown.insert(object);
         else if (event->type() == QEvent::Hide && m_shown.remove(object)
                  && object == QGuiApplication::focusWindow() && m_main && m_main->isVisible()) {
-            ++m_seen;
             if (m_late)
-                m_afterAsk = true;
+                m_lateStep = 1;
             else
-                QMetaObject::invokeMethod(this, &Keyboard::activateMain, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(m_main, &QWindow::requestActivate, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void activateMain()
-    {
-        if (m_seen > 0)
-            --m_seen;
-        if (m_main)
-            m_main->requestActivate();
-    }
     // A parentless object a method hands to QML becomes the JavaScript
     // engine's to collect; the test's own view is one, and the engine would
     // delete it while the test runs in it.
@@ -245,9 +232,8 @@ private:
 
     QPointer<QWindow> m_main;
     bool m_late = false;
-    // hidden windows the manager has yet to answer; late, one waits for an ask
-    int m_seen = 0;
-    bool m_afterAsk = false;
+    // late: 1 waits for the program's ask, 2 has the activation queued
+    int m_lateStep = 0;
     QMetaObject::Connection m_relay;
     QSet<QObject *> m_shown;
 };
