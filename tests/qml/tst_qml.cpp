@@ -182,11 +182,14 @@ public:
         m_relay = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
             if (m_lateStep == 1 && window) {
                 m_lateStep = 2;
-                QMetaObject::invokeMethod(this, [this] {
-                    m_lateStep = 0;
-                    if (m_main)
-                        m_main->requestActivate();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_lateStep = 0;
+                        if (m_main)
+                            m_main->requestActivate();
+                    },
+                    Qt::QueuedConnection);
             }
             for (QWindow *other : QGuiApplication::topLevelWindows()) {
                 if (other == window || !other->isModal() || !m_shown.contains(other))
@@ -209,8 +212,8 @@ protected:
     {
         if (event->type() == QEvent::Show && object->isWindowType())
             m_shown.insert(object);
-        else if (event->type() == QEvent::Hide && m_shown.remove(object)
-                 && object == QGuiApplication::focusWindow() && m_main && m_main->isVisible()) {
+        else if (event->type() == QEvent::Hide && m_shown.remove(object) && object == QGuiApplication::focusWindow()
+                 && m_main && m_main->isVisible()) {
             if (m_late)
                 m_lateStep = 1;
             else
