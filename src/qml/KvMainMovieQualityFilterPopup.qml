@@ -13,7 +13,9 @@ Window {
     modality: Qt.ApplicationModal
     color: "#1d1e20"
     width: 250
-    height: 36 + conditionColumn.height + 40
+    // header, the shown rows and the footer, known as soon as the counts
+    // are: the placement reads it before the rows are laid out
+    height: 36 + 35 * counts.filter(function(n) { return n > 0 }).length + 40
 
     property var componentsProvider: null
     property int resultCount: 0
@@ -43,7 +45,17 @@ Window {
         raise()
     }
 
+    // The conditions' counts, in the order of conditionTargets: a row shows
+    // while the camera offers its condition. The window outlives a camera
+    // switch or a mode change, so the counts are read again with the list and
+    // when a capability read changes one.
+    property var counts: []
+    function recount() {
+        counts = conditionTargets.map(function(t) { return deviceAdapter[t + "CapabilityNum"]() })
+    }
+
     function refresh() {
+        recount()
         deviceAdapter.adp_KVR_func_api_Mov_Config_Get_Quality_Detail_List()
         resultCount = deviceAdapter.mov_quality_list_number_of_quality()
         for (var i = 0; i < conditionRepeater.count; ++i) {
@@ -72,12 +84,19 @@ Window {
     // activation of the list goes on to it. A window manager gives the focus
     // of a window that goes to the main window, not to a tool window such as
     // the list, and may do so after that ask: the list asks once more when
-    // the main window becomes active. By then the list may have closed or
-    // this window been shown again; either keeps the focus where it is.
-    property bool handingBack: false
+    // the main window becomes active while the hide is fresh. A manager
+    // answers within milliseconds; an activation of the main window that
+    // comes later is the user's own and keeps the keyboard, as it does
+    // without a manager. By then the list may have closed or this window been
+    // shown again; either keeps the focus where it is.
+    readonly property bool handingBack: handBackMoment.running
+    Timer {
+        id: handBackMoment
+        interval: 200
+    }
     function putAway() {
         visible = false
-        handingBack = true
+        handBackMoment.restart()
         Qt.callLater(handBack)
     }
     function handBack() {
@@ -85,15 +104,16 @@ Window {
         if (handingBack && !visible && list && list.visible)
             list.requestActivate()
         else
-            handingBack = false
+            handBackMoment.stop()
     }
-    onVisibleChanged: if (visible) handingBack = false
+    onVisibleChanged: if (visible) handBackMoment.stop()
     Connections {
         target: root.handingBack && root.transientParent ? root.transientParent.transientParent : null
         function onActiveChanged() {
-            if (target.active) {
+            // the main window may go before this connection does
+            if (target && target.active) {
                 root.handBack()
-                root.handingBack = false
+                handBackMoment.stop()
             }
         }
     }
@@ -110,6 +130,7 @@ Window {
             var s = deviceAdapter[conditionTargets[i] + "InnerChanged"]
             if (s)
                 s.connect(refresh)
+            deviceAdapter[conditionTargets[i] + "FlgNumChanged"].connect(recount)
         }
     }
 
@@ -160,7 +181,7 @@ Window {
             KvOptionMovieQualityButton {
                 objectName: modelData.target + "Button"
                 target: modelData.target
-                visible: deviceAdapter[modelData.target + "CapabilityNum"]() > 0
+                visible: root.counts[index] > 0
                 width: 250
                 height: visible ? 35 : 0
                 type: "optionWithText"
@@ -175,7 +196,7 @@ Window {
     }
 
     Row {
-        y: 36 + conditionColumn.height
+        y: root.height - 40
         KvRectangleButton {
             id: ok
             objectName: "okButton"

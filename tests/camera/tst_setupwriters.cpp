@@ -210,6 +210,8 @@ void TestSetupWriters::movieFilterEditRoundTrip()
     QCOMPARE(a.mov_quality_list_data_video_quality(0), 48u);
     QCOMPARE(a.mov_quality_list_data_bit_rate(0), QStringLiteral("100M"));
     QCOMPARE(a.mov_quality_list_data_pixels(1), 0xFFFFFFFFu);
+    // read while open, the camera's codes are the picks; the cancel still drops them
+    QCOMPARE(a.adp_KVR_func_api_Mov_Filter_GetCapability(), T::Ternary_True);
     QSignalSpy frameRate(&a, &DeviceAdapter::movieFrameRateChanged);
     QCOMPARE(a.adp_KVR_func_api_MovieFilter_Ctrl_End(Utilities::MFC_CANCEL), T::Ternary_True);
     QCOMPARE(a.movieFrameRate(), before);

@@ -255,6 +255,21 @@ TestCase {
               close: function(window) { clickIn(window, window.okButton) } },
             { tag: "movie-quality filter's system close", open: filter, popups: filterOverList,
               close: function(window) { keyboard.closeFromSystem(window) } },
+            // a manager that gives the main window the focus after the list asked for it
+            { tag: "movie-quality filter's OK, the manager late", manager: "late", open: filter,
+              popups: filterOverList, close: function(window) { clickIn(window, window.okButton) } },
+            // the hand-back ends with the hide: the main window activated later keeps the keyboard
+            { tag: "movie-quality filter's OK, the main window later", manager: "none", open: filter,
+              popups: filterOverList, close: function(window) {
+                clickIn(window, window.okButton)
+                tryVerify(function() { return keyboard.focusWindow() === win.movieQualityPopup })
+                tryVerify(function() { return !window.handingBack }, 1000, "the hand-back outlived its moment")
+                win.requestActivate()
+                tryVerify(function() { return keyboard.focusWindow() === win })
+                wait(50)
+                compare(keyboard.focusWindow(), win, "the list took the keyboard")
+                win.movieQualityPopup.requestActivate()
+            } },
             { tag: "movie-quality filter's list", open: function() {
                 filter()
                 var window = win.movieQualityPopup.filterWindow
@@ -268,7 +283,7 @@ TestCase {
     function test_popups_close_on_escape(data) {
         var shown = win.visible
         showExpanded()
-        keyboard.answerActivationAsWindowManager(win)
+        keyboard.answerActivationAsWindowManager(data.manager === "none" ? null : win, data.manager === "late")
         data.open()
         var popups = data.popups()
         for (var i = 0; i < popups.length; ++i)
@@ -278,8 +293,9 @@ TestCase {
             var window = popups[j][1]
             if (j === popups.length - 1)
                 window.requestActivate()
-            tryVerify(function() { return keyboard.focusWindow() === window && window.activeFocusItem !== null },
-                      5000, "the focus is in " + window)
+            tryVerify(function() {
+                return keyboard.managerAnswered() && keyboard.focusWindow() === window && window.activeFocusItem !== null
+            }, 5000, "the focus is in " + window)
             if (data.close && j === popups.length - 1)
                 data.close(window)
             else

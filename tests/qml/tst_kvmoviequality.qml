@@ -127,8 +127,12 @@ TestCase {
         compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         compare(deviceAdapter.adp_KVR_func_api_Mov_Config_GetCapability(), 1)
     }
+    // the lists whose count a row changed, given back after it: [camera, setting]
+    property var countsChanged: []
     function cleanup() {
         popup.dismiss()
+        countsChanged.forEach(function(c) { simulator.reportCount(c[0], c[1], -1) })
+        countsChanged = []
     }
 
     function test_popup_lists_the_cameras_qualities() {
@@ -242,5 +246,31 @@ TestCase {
         compare(filter.okButton.enabled, filter.resultCount > 0)
         filter.reject()
         compare(filter.visible, false)
+    }
+
+    // The window, made once, shows from one opening to the next the
+    // conditions the camera offers then, and is as high as its rows.
+    function test_filter_rows_follow_the_camera_data() {
+        return [{ tag: "VFR", target: "movieVFR" }, { tag: "HLG", target: "movieHLG" }]
+    }
+    function test_filter_rows_follow_the_camera(data) {
+        var cameras = simulator.connectedCameras()
+        countsChanged = cameras.map(function(c) { return [c, data.target] })
+        var open = function(count) {
+            cameras.forEach(function(c) { simulator.reportCount(c, data.target, count) })
+            popup.present(300, 300, 0, 0, "Quality", deviceAdapter.recMovie, null)
+            popup.openFilter()
+            return popup.filterWindow
+        }
+        var filter = open(-1)
+        var row = findChild(filter.contentItem, data.target + "Button")
+        var height = filter.height
+        compare(row.visible, true)
+        filter.reject()
+        open(0)
+        compare([row.visible, filter.height], [false, height - 35])
+        filter.reject()
+        open(-1)
+        compare([row.visible, filter.height], [true, height])
     }
 }

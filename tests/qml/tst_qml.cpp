@@ -91,6 +91,14 @@ public:
         }
         return false;
     }
+    // The count the camera gives for a setting's list from now on, as
+    // another of its modes offers more or less; -1: what it lists.
+    Q_INVOKABLE void reportCount(int index, const QString &setting, int count)
+    {
+        kvrsim::ListShape shape;
+        shape.reportedCount = count;
+        kvrsim::setListShape(index, setting.toStdString(), shape);
+    }
     // A USB camera that calls itself so, plugged in; its index. The
     // adapter learns of it with its next search.
     Q_INVOKABLE int plugUsbCamera(const QString &individualId)
@@ -179,16 +187,19 @@ public:
     // window with a modal window over it that the screen still shows (a
     // transient of it, however deep) passes the activation on to that one.
     // When the window with the focus is hidden, the manager gives the focus
-    // to `main` once it has seen the window go, after what the program asked
-    // meanwhile, and never to a tool window. The offscreen platform answers
-    // after the events queued before, lets whatever asked have it and leaves
-    // the focus on a hidden window. Without `main` it is the platform again.
-    // Only the offscreen platform is answered for.
-    Q_INVOKABLE void answerActivationAsWindowManager(QObject *main)
+    // to `main` once it has seen the window go, never to a tool window: at
+    // once, or `late`, as openbox may, once the program's ask for another
+    // window has been answered. The offscreen platform answers after the
+    // events queued before, lets whatever asked have it and leaves the focus
+    // on a hidden window. Without `main` it is the platform again. Only the
+    // offscreen platform is answered for.
+    Q_INVOKABLE void answerActivationAsWindowManager(QObject *main, bool late = false)
     {
         // a real window system has its own manager, or none
         const bool on = main && QGuiApplication::platformName() == QLatin1String("offscreen");
         m_main = qobject_cast<QWindow *>(main);
+        m_late = late;
+        m_lateStep = 0;
         // what the platform queued before is answered first, in its order
         QWindowSystemInterface::flushWindowSystemEvents();
         QWindowSystemInterface::setSynchronousWindowSystemEvents(on);
@@ -199,6 +210,17 @@ public:
             return;
         qGuiApp->installEventFilter(this);
         m_relay = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+            if (m_lateStep == 1 && window) {
+                m_lateStep = 2;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_lateStep = 0;
+                        if (m_main)
+                            m_main->requestActivate();
+                    },
+                    Qt::QueuedConnection);
+            }
             for (QWindow *other : QGuiApplication::topLevelWindows()) {
                 if (other == window || !other->isModal() || !m_shown.contains(other))
                     continue;
@@ -210,6 +232,8 @@ public:
             }
         });
     }
+    // Whether the manager has given the focus for the hidden window it saw.
+    Q_INVOKABLE bool managerAnswered() const { return m_lateStep == 0; }
 
 protected:
     // A window's hide event comes once the platform has hidden it; its
@@ -218,9 +242,13 @@ protected:
     {
         if (event->type() == QEvent::Show && object->isWindowType())
             m_shown.insert(object);
-        else if (event->type() == QEvent::Hide && m_shown.remove(object)
-                 && object == QGuiApplication::focusWindow() && m_main && m_main->isVisible())
-            QMetaObject::invokeMethod(m_main, &QWindow::requestActivate, Qt::QueuedConnection);
+        else if (event->type() == QEvent::Hide && m_shown.remove(object) && object == QGuiApplication::focusWindow()
+                 && m_main && m_main->isVisible()) {
+            if (m_late)
+                m_lateStep = 1;
+            else
+                QMetaObject::invokeMethod(m_main, &QWindow::requestActivate, Qt::QueuedConnection);
+        }
         return false;
     }
 
@@ -236,6 +264,9 @@ private:
     }
 
     QPointer<QWindow> m_main;
+    bool m_late = false;
+    // late: 1 waits for the program's ask, 2 has the activation queued
+    int m_lateStep = 0;
     QMetaObject::Connection m_relay;
     QSet<QObject *> m_shown;
 };

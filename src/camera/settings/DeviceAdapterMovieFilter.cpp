@@ -19,8 +19,10 @@ uint filterEntry(const List &list, int index)
 
 } // namespace
 
-// Each item's count and current code; the store operations keep the code as
-// the value a cancelled filter edit goes back to as well.
+// Each item's count and current code. A code that differs from the property
+// is stored with its saved copy, the value a cancelled filter edit goes back
+// to; one that does not leaves the saved copy alone: while the filter is open
+// the camera reports the user's pick, which a cancel still drops.
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Mov_Filter_GetCapability()
 {
     auto record = std::make_unique<KVR_STRUCT_MOV_MENU_FILTER_CAPA_INFO>();
@@ -31,24 +33,28 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Mov_Filter_GetCapability()
         d->capabilityRecords.movieFilter = *record;
     }
     const KVR_STRUCT_MOV_MENU_FILTER_CAPA_INFO &r = *record;
+    const auto follow = [this](uint code, uint (DeviceAdapter::*property)() const, void (DeviceAdapter::*store)(uint)) {
+        if (code != (this->*property)())
+            (this->*store)(code);
+    };
     if (d->movieFrameRateCount.store(r.frameRate.count))
         emit movieFrameRateFlgNumChanged();
-    setMovieFrameRateValue(r.curFrameRate);
+    follow(r.curFrameRate, &DeviceAdapter::movieFrameRate, &DeviceAdapter::setMovieFrameRateValue);
     if (d->moviePixelCount.store(r.pixel.count))
         emit moviePixelFlgNumChanged();
-    setMoviePixelValue(r.curPixel);
+    follow(r.curPixel, &DeviceAdapter::moviePixel, &DeviceAdapter::setMoviePixelValue);
     if (d->movieCompressMethodCount.store(r.compression.count))
         emit movieCompressMethodFlgNumChanged();
-    setMovieCompressMethodValue(r.curCompression);
+    follow(r.curCompression, &DeviceAdapter::movieCompressMethod, &DeviceAdapter::setMovieCompressMethodValue);
     if (d->movieBitRateCount.store(r.bitRate.count))
         emit movieBitRateFlgNumChanged();
-    setMovieBitRateValue(r.curBitRate);
+    follow(r.curBitRate, &DeviceAdapter::movieBitRate, &DeviceAdapter::setMovieBitRateValue);
     if (d->movieVFRCount.store(r.vfr.count))
         emit movieVFRFlgNumChanged();
-    setMovieVFRValue(r.curVfr);
+    follow(r.curVfr, &DeviceAdapter::movieVFR, &DeviceAdapter::setMovieVFRValue);
     if (d->movieHLGCount.store(r.hlg.count))
         emit movieHLGFlgNumChanged();
-    setMovieHLGValue(r.curHlg);
+    follow(r.curHlg, &DeviceAdapter::movieHLG, &DeviceAdapter::setMovieHLGValue);
     return Utilities::Ternary_True;
 }
 
