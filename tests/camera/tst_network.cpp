@@ -40,6 +40,7 @@ void captureFound(DeviceAdapter &, quint32, void *data, const char *)
 constexpr PtpipEntry kCaptureTable[] = {{PtpipKind::FoundDevice, captureFound}};
 
 using kavrotether::test::globalCallCount;
+using kavrotether::test::loadKnownCameras;
 using kavrotether::test::requestPassword;
 using kavrotether::test::shownPasswordDialog;
 using Access = kavrotether::DeviceAdapterTestAccess;
@@ -147,6 +148,8 @@ private slots:
     void dialogFollowsErrorType();
     void cancelWalksTheWaitingCameras();
     void requestDuringPasswordChangeWaitsForIt();
+    void changeDialogNamesTheConnectedCamera_data();
+    void changeDialogNamesTheConnectedCamera();
     void fullTableEmptiesWaitingList();
     void pcNameIsCut();
 
@@ -827,6 +830,37 @@ void TestNetwork::requestDuringPasswordChangeWaitsForIt()
     QCOMPARE(passwordDialogsShown(), 1);
     runDeferredDeletes();
     QVERIFY(!change);
+}
+
+// The change dialog names the camera as it is connected now, also when
+// only its serial number was remembered from an earlier run.
+void TestNetwork::changeDialogNamesTheConnectedCamera_data()
+{
+    QTest::addColumn<bool>("rememberedEarlier");
+    QTest::newRow("remembered from an earlier run") << true;
+    QTest::newRow("first connected in this run") << false;
+}
+
+void TestNetwork::changeDialogNamesTheConnectedCamera()
+{
+    QFETCH(bool, rememberedEarlier);
+    const int index = networkCamera();
+    const kvrsim::CameraProfile p = kvrsim::profileOf(index);
+    const QString serial = QString::fromStdString(p.serial);
+    if (rememberedEarlier)
+        loadKnownCameras(*m_adapter, {serial});
+    QVERIFY(test::connectNetworkCamera(*m_adapter, index, QStringLiteral("Rozado2026")));
+    m_adapter->deviceSearch()->stopGetConnectInitData();
+    m_adapter->ptpip_enhance_security_show_change_password_dialog(0, serial);
+    PasswordInput *dialog = shownPasswordDialog();
+    QVERIFY(dialog && dialog->isChangeMode());
+    const QString name = QString::fromStdString(p.individualId.empty() ? p.model + "-" + p.serial : p.individualId);
+    QStringList shown;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        shown << kavrotether::test::shownText(*label);
+    QVERIFY2(shown.contains("Enter Password Message\n[Camera Id: " + name + "]"), qPrintable(shown.join(" | ")));
+    m_adapter->ptpip_enhance_security_close_password_dialog();
+    runDeferredDeletes();
 }
 
 void TestNetwork::fullTableEmptiesWaitingList()
