@@ -141,8 +141,8 @@ Window {
             id: valueLabel
             type: text_style_wbTuningText
             width: parent.width
-            height: root.wb_mode === root.wb_mode_normal ? 36 : 0
-            visible: height > 0
+            // in IA-plus too: there it shows the A-B part alone
+            height: 36
             textFormat: Text.RichText
             color: "#ffffff"
             text: root.valueWBAdjustTextFormat()

@@ -68,6 +68,9 @@ TestCase {
         compare(popup.valGM, 4)
         compare(popup.valueWBAdjustTextFormat(), "A9")
         compare(popup.pointer.y, f.height - 10 / 20 * f.height - 7)
+        // the value row stays, with the A-B part alone: header, field, value, buttons
+        compare(popup.valueText, "A9")
+        tryCompare(popup, "height", 36 + f.height + 36 + 40)
     }
 
     SignalSpy { id: resetSpy; target: popup; signalName: "onResetClicked" }
