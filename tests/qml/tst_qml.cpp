@@ -53,6 +53,11 @@ public:
         return test::callCount(index, name.toStdString());
     }
     Q_INVOKABLE void clearCallLogs() { kvrsim::clearCallLogs(); }
+    // The next calls of a function take that much longer, on every camera.
+    Q_INVOKABLE void delayNext(const QString &name, int count, int ms)
+    {
+        kvrsim::delayNext(name.toStdString(), count, ms);
+    }
     // Turns a setting's dial at the camera, as the photographer does; the
     // code it had.
     Q_INVOKABLE uint turnDial(int index, const QString &setting, uint code)
