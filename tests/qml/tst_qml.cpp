@@ -150,6 +150,13 @@ public:
         if (auto *w = qobject_cast<QWindow *>(window))
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
     }
+    // A size the window manager gave the window, as it reports it.
+    Q_INVOKABLE void resizeFromSystem(QObject *window, int width, int height) const
+    {
+        if (auto *w = qobject_cast<QWindow *>(window))
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                w, QRect(w->position(), QSize(width, height)));
+    }
     // Answers activation requests as a window manager does: at once, and a
     // window with a modal window over it that the screen still shows (a
     // transient of it, however deep) passes the activation on to that one.
