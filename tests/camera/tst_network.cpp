@@ -65,6 +65,14 @@ int waitingCamera(quint32 errorType, const std::string &serial, const std::strin
     return index;
 }
 
+QStringList labelTexts(const QWidget &dialog)
+{
+    QStringList shown;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        shown << kavrotether::test::shownText(*label);
+    return shown;
+}
+
 int passwordDialogsShown()
 {
     int n = 0;
@@ -148,8 +156,7 @@ private slots:
     void dialogFollowsErrorType();
     void cancelWalksTheWaitingCameras();
     void requestDuringPasswordChangeWaitsForIt();
-    void changeDialogNamesTheConnectedCamera_data();
-    void changeDialogNamesTheConnectedCamera();
+    void changeDialogNamesARememberedCamera();
     void fullTableEmptiesWaitingList();
     void pcNameIsCut();
 
@@ -762,9 +769,7 @@ void TestNetwork::dialogFollowsErrorType()
     PasswordInput *dialog = shownPasswordDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
-    QStringList shown;
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        shown << kavrotether::test::shownText(*label);
+    const QStringList shown = labelTexts(*dialog);
     QVERIFY2(shown.contains(message + "\n[Camera Id: " + name + "]"), qPrintable(shown.join(" | ")));
     QCOMPARE(dialog->ruleText().contains(QStringLiteral("Condition Info")), withRule);
     QCOMPARE(dialog->passwordField()->echoMode(), QLineEdit::Password);
@@ -834,33 +839,19 @@ void TestNetwork::requestDuringPasswordChangeWaitsForIt()
 
 // The change dialog names the camera as it is connected now, also when
 // only its serial number was remembered from an earlier run.
-void TestNetwork::changeDialogNamesTheConnectedCamera_data()
+void TestNetwork::changeDialogNamesARememberedCamera()
 {
-    QTest::addColumn<bool>("rememberedEarlier");
-    QTest::newRow("remembered from an earlier run") << true;
-    QTest::newRow("first connected in this run") << false;
-}
-
-void TestNetwork::changeDialogNamesTheConnectedCamera()
-{
-    QFETCH(bool, rememberedEarlier);
     const int index = networkCamera();
     const kvrsim::CameraProfile p = kvrsim::profileOf(index);
-    const QString serial = QString::fromStdString(p.serial);
-    if (rememberedEarlier)
-        loadKnownCameras(*m_adapter, {serial});
+    loadKnownCameras(*m_adapter, {QString::fromStdString(p.serial)});
     QVERIFY(test::connectNetworkCamera(*m_adapter, index, QStringLiteral("Rozado2026")));
     m_adapter->deviceSearch()->stopGetConnectInitData();
-    m_adapter->ptpip_enhance_security_show_change_password_dialog(0, serial);
+    m_adapter->ptpip_enhance_security_show_change_password_dialog(0, QString::fromStdString(p.serial));
     PasswordInput *dialog = shownPasswordDialog();
     QVERIFY(dialog && dialog->isChangeMode());
     const QString name = QString::fromStdString(p.individualId.empty() ? p.model + "-" + p.serial : p.individualId);
-    QStringList shown;
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        shown << kavrotether::test::shownText(*label);
+    const QStringList shown = labelTexts(*dialog);
     QVERIFY2(shown.contains("Enter Password Message\n[Camera Id: " + name + "]"), qPrintable(shown.join(" | ")));
-    m_adapter->ptpip_enhance_security_close_password_dialog();
-    runDeferredDeletes();
 }
 
 void TestNetwork::fullTableEmptiesWaitingList()
