@@ -110,14 +110,17 @@ void DeviceAdapter::ptpip_enhance_security_show_change_password_dialog(int devIn
 {
     if (connectionType() == kConnectionUsb || passwordDialog || !canShowWidgets())
         return;
+    // The name is the connected camera's: an entry remembered from an
+    // earlier run holds its serial number alone.
     QString name;
-    CameraInfo saved;
-    for (int i = 0; d->savedCameraList.entry(i, &saved); ++i) {
+    for (int i = 0; i < camera_list_number_of_camera(); ++i) {
         if (camConnectDeviceStatus(i) != Utilities::Ternary_True || !camera_list_get_camera_power_mode(i))
             continue;
-        if (saved.serialNo != serialNo)
+        if (camera_list_get_camera_serial_number(i) != serialNo)
             continue;
-        name = saved.individualId.isEmpty() ? saved.modelName : saved.individualId;
+        name = camera_list_get_camera_individual_id(i);
+        if (name.isEmpty())
+            name = camera_list_get_camera_modelName(i);
         break;
     }
     auto *dialog = new PasswordInput(true, devIndex, 0, name, serialNo, 0);

@@ -325,6 +325,7 @@ Window {
             // otherwise lie over the window's bottom edge
             anchors.margins: frame.border.width
             mainList: false
+            listMaximumHeight: Math.floor(root.height * 0.8)
         }
     }
 

@@ -19,12 +19,15 @@ Window {
     // hidden until presented, though its parent window shows
     visible: false
     color: "#07090d"
+    // The limits follow the content, not the window's own size: a window
+    // manager that kept the old size under the old limits would otherwise
+    // have the limits follow it, and the window would never shrink.
     width: content.width
     height: content.height
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: content.width
+    maximumWidth: content.width
+    minimumHeight: content.height
+    maximumHeight: content.height
 
     signal onOKClicked()
     signal onCancelClicked()
@@ -141,8 +144,8 @@ Window {
             id: valueLabel
             type: text_style_wbTuningText
             width: parent.width
-            height: root.wb_mode === root.wb_mode_normal ? 36 : 0
-            visible: height > 0
+            // in IA-plus too: there it shows the A-B part alone
+            height: 36
             textFormat: Text.RichText
             color: "#ffffff"
             text: root.valueWBAdjustTextFormat()

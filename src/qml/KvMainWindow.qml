@@ -724,6 +724,7 @@ Window {
         id: selfTimerPopup
         z: 100
         componentsProvider: provider
+        logCol: logCollectorItem
     }
     KvOptionButtonDriveModePopup { id: driveModePopup; z: 100 }
     KvCCPopup { id: ccPopup }

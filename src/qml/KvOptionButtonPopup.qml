@@ -15,7 +15,10 @@ Item {
     z: 1000
 
     property real overHeight: 0
-    property real baseMaximumHeight: 380
+    // how high a list grows before it scrolls; the window that holds the
+    // popup may give its own
+    property real listMaximumHeight: 380
+    property real baseMaximumHeight: listMaximumHeight
     property real maximumPopupHeight: baseMaximumHeight - overHeight
     property int titile_height: 36
     property string popup_target: ""
@@ -197,7 +200,7 @@ Item {
     function present(x, y, label, components, target, onSelected) {
         clear()
         overHeight = 0
-        baseMaximumHeight = (mainList && target === "recordingMode") ? 457 : 380
+        baseMaximumHeight = (mainList && target === "recordingMode") ? 457 : listMaximumHeight
         popup_target = target
         if (mainList)
             frame.enabled = false
@@ -248,7 +251,7 @@ Item {
     function presentReal(x, y, label, values, target, value, onSelected) {
         clear()
         overHeight = 0
-        baseMaximumHeight = 380
+        baseMaximumHeight = listMaximumHeight
         popup_target = target
         var top = 0
         for (var i = 0; i < values.length; ++i) {

@@ -9,6 +9,8 @@ KvOptionButtonPopup {
 
     property var componentsProvider: null
     property var customObj: null
+    // the window's usage log, for the custom time picked here
+    property var logCol: null
     property alias customPopup: nested
     signal changeCustomTime(var entry)
 
@@ -28,6 +30,9 @@ KvOptionButtonPopup {
         optionText: qsTranslate("KvPreferenceWindow", "Preference")
         toolTipText: optionText
         property string target: "selfTimerCustom"
+        logCol: root.logCol
+        logScrTagID: Kv.TagDef.RTScr_Usage_Main_SelfTimer
+        logFile: target
         property string popupTitle: qsTranslate("KvOptionComponentsProvider", "SFT_Custom")
         value: deviceAdapter.selfTimerCustom
         onClicked: root.openCustomTimes()
@@ -79,6 +84,9 @@ KvOptionButtonPopup {
         var pos = customSetting.mapToItem(root, customSetting.width, 0)
         nested.present(frame.x + frame.width, pos.y, customSetting.popupTitle, list, "selfTimerCustom",
                        function(entry) {
+                           if (root.logCol)
+                               root.logCol.log(customSetting.logLevel, customSetting.logScrTagID,
+                                               customSetting.logFile + " picked", "" + entry.properties.optionText)
                            deviceAdapter.selfTimerCustom = entry.properties.value
                            if (root.customObj) {
                                root.customObj.source = entry.properties.optionImage

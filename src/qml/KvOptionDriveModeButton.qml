@@ -219,8 +219,14 @@ KvOptionButton {
     Connections {
         target: root.selfTimerPopup
         ignoreUnknownSignals: true
+        // The popup's custom entry, now showing the new time, is the face of
+        // the button that opened it.
         function onChangeCustomTime(entry) {
-            root.source = entry.source
+            if (root.target !== "selfTimer" && !(root.driveSelect && root.subTarget === "selfTimer"))
+                return
+            var shown = { properties: { value: entry.value, type: entry.type, source: entry.source,
+                                        optionText: entry.optionText } }
+            root.updateDisplay(shown, root.driveSelect ? qsTr("SelfTimer") : root.popupTitle, root.driveSelect)
         }
     }
 }

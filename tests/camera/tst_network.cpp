@@ -40,6 +40,7 @@ void captureFound(DeviceAdapter &, quint32, void *data, const char *)
 constexpr PtpipEntry kCaptureTable[] = {{PtpipKind::FoundDevice, captureFound}};
 
 using kavrotether::test::globalCallCount;
+using kavrotether::test::loadKnownCameras;
 using kavrotether::test::requestPassword;
 using kavrotether::test::shownPasswordDialog;
 using Access = kavrotether::DeviceAdapterTestAccess;
@@ -62,6 +63,14 @@ int waitingCamera(quint32 errorType, const std::string &serial, const std::strin
                                                           friendlyName.empty() ? serial + "-name" : friendlyName);
     requestPassword(index, errorType);
     return index;
+}
+
+QStringList labelTexts(const QWidget &dialog)
+{
+    QStringList shown;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        shown << kavrotether::test::shownText(*label);
+    return shown;
 }
 
 int passwordDialogsShown()
@@ -147,6 +156,7 @@ private slots:
     void dialogFollowsErrorType();
     void cancelWalksTheWaitingCameras();
     void requestDuringPasswordChangeWaitsForIt();
+    void changeDialogNamesARememberedCamera();
     void fullTableEmptiesWaitingList();
     void pcNameIsCut();
 
@@ -759,9 +769,7 @@ void TestNetwork::dialogFollowsErrorType()
     PasswordInput *dialog = shownPasswordDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
-    QStringList shown;
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        shown << kavrotether::test::shownText(*label);
+    const QStringList shown = labelTexts(*dialog);
     QVERIFY2(shown.contains(message + "\n[Camera Id: " + name + "]"), qPrintable(shown.join(" | ")));
     QCOMPARE(dialog->ruleText().contains(QStringLiteral("Condition Info")), withRule);
     QCOMPARE(dialog->passwordField()->echoMode(), QLineEdit::Password);
@@ -827,6 +835,23 @@ void TestNetwork::requestDuringPasswordChangeWaitsForIt()
     QCOMPARE(passwordDialogsShown(), 1);
     runDeferredDeletes();
     QVERIFY(!change);
+}
+
+// The change dialog names the camera as it is connected now, also when
+// only its serial number was remembered from an earlier run.
+void TestNetwork::changeDialogNamesARememberedCamera()
+{
+    const int index = networkCamera();
+    const kvrsim::CameraProfile p = kvrsim::profileOf(index);
+    loadKnownCameras(*m_adapter, {QString::fromStdString(p.serial)});
+    QVERIFY(test::connectNetworkCamera(*m_adapter, index, QStringLiteral("Rozado2026")));
+    m_adapter->deviceSearch()->stopGetConnectInitData();
+    m_adapter->ptpip_enhance_security_show_change_password_dialog(0, QString::fromStdString(p.serial));
+    PasswordInput *dialog = shownPasswordDialog();
+    QVERIFY(dialog && dialog->isChangeMode());
+    const QString name = QString::fromStdString(p.individualId.empty() ? p.model + "-" + p.serial : p.individualId);
+    const QStringList shown = labelTexts(*dialog);
+    QVERIFY2(shown.contains("Enter Password Message\n[Camera Id: " + name + "]"), qPrintable(shown.join(" | ")));
 }
 
 void TestNetwork::fullTableEmptiesWaitingList()

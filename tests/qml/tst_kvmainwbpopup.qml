@@ -68,6 +68,15 @@ TestCase {
         compare(popup.valGM, 4)
         compare(popup.valueWBAdjustTextFormat(), "A9")
         compare(popup.pointer.y, f.height - 10 / 20 * f.height - 7)
+        // the value row stays, with the A-B part alone: header, field, value, buttons
+        compare(popup.valueText, "A9")
+        var high = 36 + f.height + 36 + 40
+        tryCompare(popup, "height", high)
+        // a window manager that kept the size of the normal mode: the limits
+        // it is given stay the content's
+        keyboard.resizeFromSystem(popup, popup.width, 384)
+        compare(popup.minimumHeight, high)
+        compare(popup.maximumHeight, high)
     }
 
     SignalSpy { id: resetSpy; target: popup; signalName: "onResetClicked" }

@@ -427,6 +427,13 @@ TestCase {
         }
         if (!list[3].properties.capable)
             skip("the camera offers no custom self-timer")
+        // the custom entry is the current self-timer of the drive-mode button
+        // that serves the self-timer
+        list[3].properties.checked = true
+        var timerBefore = deviceAdapter.selfTimer
+        drive.target = "selfTimer"
+        var logged = []
+        selfTimerPopup.logCol = { log: function(level, tag, word, text) { logged.push(word + " " + text) } }
         var picked = null
         selfTimerPopup.present(0, 0, "Self-timer", list, "selfTimer", function(entry) { picked = entry })
         verify(selfTimerPopup.customObj !== null)
@@ -448,9 +455,18 @@ TestCase {
         button.clicked(null, button)
         verify(!nested.visible)
         compare("" + selfTimerPopup.customObj.source, nestedEntry.properties.optionImage)
+        compare(logged, ["selfTimerCustom picked " + nestedEntry.properties.optionText])
+        compare(drive.value, U.SFT_Custom)
+        verify(!drive.disabled && drive.enabled)
+        compare("" + drive.source, nestedEntry.properties.optionImage)
+        verify(drive.toolTipText.indexOf(selfTimerPopup.customObj.optionText + "</HTML>") > 0, drive.toolTipText)
         tryCompare(deviceAdapter, "selfTimerCustom", other, 5000)
         verify(picked === null)
+        selfTimerPopup.logCol = null
+        drive.target = "driveMode"
         deviceAdapter.selfTimerCustom = before
         tryCompare(deviceAdapter, "selfTimerCustom", before, 5000)
+        deviceAdapter.selfTimer = timerBefore
+        tryCompare(deviceAdapter, "selfTimer", timerBefore, 5000)
     }
 }

@@ -396,9 +396,13 @@ Item {
             tryVerify(function() { return seen(contrastSpy, c1) }, 5000)
             freshRead()
             compare(deviceAdapter.pscContrast, c1)
-            // put the camera back for the tests after this one
+            // put the camera back for the tests after this one; a camera slow
+            // to take it: the property has the value while the camera is
+            // still called, the camera's answer is the write's own signal
+            contrastSpy.clear()
+            simulator.delayNext("PhotoStyle_Set_Contrast", 1, 300)
             deviceAdapter.pscContrast = contrast
-            tryCompare(deviceAdapter, "pscContrast", contrast, 5000)
+            tryVerify(function() { return seen(contrastSpy, contrast) }, 5000)
             freshRead()
             compare(deviceAdapter.pscContrast, contrast)
         }
@@ -433,6 +437,8 @@ Item {
             // opened: inside the popup's window, with the current value in view
             var list = popup.optionPopup
             Drawn.checkedInView(live, list)
+            // a long list grows to 80 % of the window before it scrolls
+            compare(list.list.height, Math.min(list.list.contentHeight, Math.floor(popup.height * 0.8) - list.overHeight))
             var top = list.frame.mapToItem(popup.contentItem, 0, 0).y
             var bottom = top + list.frame.height
             verify(top >= 2 && bottom <= popup.height - 2,

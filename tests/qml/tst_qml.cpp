@@ -59,6 +59,11 @@ public:
     {
         kvrsim::failNext(function.toStdString(), 1, 0, KVR_ERR_REFUSED, kvrsim::uuidOf(index));
     }
+    // The next calls of a function take that much longer, on every camera.
+    Q_INVOKABLE void delayNext(const QString &name, int count, int ms)
+    {
+        kvrsim::delayNext(name.toStdString(), count, ms);
+    }
     // Turns a setting's dial at the camera, as the photographer does; the
     // code it had.
     Q_INVOKABLE uint turnDial(int index, const QString &setting, uint code)
@@ -182,6 +187,13 @@ public:
     {
         if (auto *w = qobject_cast<QWindow *>(window))
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
+    }
+    // A size the window manager gave the window, as it reports it.
+    Q_INVOKABLE void resizeFromSystem(QObject *window, int width, int height) const
+    {
+        if (auto *w = qobject_cast<QWindow *>(window))
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                w, QRect(w->position(), QSize(width, height)));
     }
     // Answers activation requests as a window manager does: at once, and a
     // window with a modal window over it that the screen still shows (a
