@@ -373,10 +373,12 @@ Window {
                 }
                 onPressAndHold: if (!error) root.shutterPressAndHoldFlg = true
                 onClicked: if (!error) root.shutterClicked()
-                onCanceled: if (!error) root.shutterPressed(false)
+                onCanceled: if (error) root.endHeldBurst(); else root.shutterPressed(false)
                 onReleased: function(inside) {
-                    if (error)
+                    if (error) {
+                        root.endHeldBurst()
                         return
+                    }
                     root.log("shutterButton Released")
                     if (root.shutterPressAndHoldFlg) {
                         root.shutterPressAndHoldFlg = false
@@ -1506,6 +1508,12 @@ Window {
             bulbRec()
             break
         }
+    }
+    // A card error that comes while the shutter is held mutes the button,
+    // but the burst its press began must still end with the release.
+    function endHeldBurst() {
+        if (burstRecStartFlg || burst6K4KRecStartFlg)
+            shutterPressed(false)
     }
     function burstRec(arg) {
         if (arg) {

@@ -538,6 +538,13 @@ TestCase {
         verify(!win.burstRecStartFlg)
         mouseRelease(win.contentItem, p.x, p.y)
         win.shutterButton.disabled = false
+        // a card error while it is held: the release still ends the burst
+        mousePress(win.contentItem, p.x, p.y)
+        verify(win.burstRecStartFlg)
+        win.shutterButton.error = true
+        mouseRelease(win.contentItem, p.x, p.y)
+        win.shutterButton.error = false
+        verify(!win.burstRecStartFlg)
         win.visible = shown
         deviceAdapter.driveMode = before
         tryCompare(deviceAdapter, "driveMode", before, 5000)
