@@ -27,8 +27,6 @@ constexpr std::size_t kFoundQueueCapacity = KVR_MAX_DEVICES;
 // Password requests waiting at once; more cameras than this cannot be
 // connected anyway.
 constexpr int kPasswordErrorCapacity = KVR_MAX_DEVICES;
-// How long a lost camera waits for live view to leave its frame read.
-constexpr int kLiveViewStopWaitMs = 5000;
 
 using Info = _tag_KVR_PTPIP_CONNECT_DEVICE_INFO;
 
@@ -170,7 +168,7 @@ void DeviceAdapter::registerEventPtpipDisconnectProc(uint cb_event_type, void *,
 
     if (d->liveViewOn.load() && (d->multiviewMode.load() || uuid == d->selectedCameraUuid.load())) {
         adp_KVR_func_api_Ctrl_LiveView_Stop();
-        waitForLiveViewStop(kLiveViewStopWaitMs);
+        waitForLiveViewStop(WorkerThread::stopTimeLimitMs());
         // Restarted below once another camera is chosen.
         d->liveViewOn.store(true);
     }
@@ -188,7 +186,7 @@ void DeviceAdapter::registerEventPtpipDisconnectProc(uint cb_event_type, void *,
     }
     if (empty) {
         m_liveViewManager.ForceStop();
-        waitForLiveViewStop(kLiveViewStopWaitMs);
+        waitForLiveViewStop(WorkerThread::stopTimeLimitMs());
         m_liveViewManager.SetCameraUUID({}, VIEW_SPLIT_12_NOPAGE);
         dev_mutex_delete_all();
         adp_KVR_func_api_ptpip_Set_Connection_Type(kConnectionLan);

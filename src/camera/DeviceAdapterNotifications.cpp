@@ -145,6 +145,12 @@ void DeviceAdapter::registerAddEventReceivedNotify(quint32 type, quint32, const 
         d->movieRecCounter.store(0);
         recorded = 0;
     }
+    // Only a recorded movie has a notice to give. Without one the SDK's
+    // thread does not wait for the table, which a camera call may hold: the
+    // picture's transfer request behind this announcement comes at once,
+    // and a close meanwhile finds it queued and names it.
+    if (recorded < 1)
+        return;
     int commanded;
     {
         // On the SDK's thread, whose callbacks the close's unregistering and
@@ -157,12 +163,10 @@ void DeviceAdapter::registerAddEventReceivedNotify(quint32 type, quint32, const 
         commanded = getSendCmdDevNum(true);
     }
     if (commanded >= 2) {
-        if (recorded >= 1)
-            d->movieRecCounter.store(0);
+        d->movieRecCounter.store(0);
         return;
     }
-    if (recorded >= 1)
-        emit objectAddEventReceivedNotify();
+    emit objectAddEventReceivedNotify();
 }
 
 // ---- recording state ----

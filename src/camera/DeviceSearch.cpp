@@ -16,10 +16,6 @@ namespace kavrotether {
 namespace {
 
 constexpr auto kPassWait = std::chrono::milliseconds(100);
-// How long stopSearch waits for the SDK to report the end of its network
-// search. The SDK may never report it (the search was never started, or the
-// report was lost); waiting for ever would also refuse every later search.
-constexpr auto kNetworkEndLimit = std::chrono::seconds(5);
 
 Utilities::Ternary readStrobe(DeviceAdapter &)
 {
@@ -172,10 +168,14 @@ void DeviceSearch::stopSearch()
     // The end of the SDK's network search is reported back through
     // SetPTPIPSearchEvent, which wakes this wait. An SDK that refused to
     // stop will not report an end: waiting for it would only hold up the
-    // caller (the GUI thread) for the whole bound.
+    // caller (the GUI thread) for the whole bound. The SDK may never report
+    // the end either (the search was never started, or the report was lost):
+    // it is waited for as long as a stop waits for its thread, since waiting
+    // for ever would also refuse every later search.
     if (adapter->adp_KVR_func_api_ptpip_StopGetDeviceInfo() == Utilities::Ternary_True) {
         std::unique_lock<std::mutex> g(m_searchMutex);
-        m_searchCondition.wait_for(g, kNetworkEndLimit, [this] { return !m_networkSearchPending.load(); });
+        m_searchCondition.wait_for(g, std::chrono::milliseconds(WorkerThread::stopTimeLimitMs()),
+                                   [this] { return !m_networkSearchPending.load(); });
     }
     m_networkSearchPending.store(false);
 }

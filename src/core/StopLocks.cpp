@@ -1,14 +1,15 @@
 #include "StopLocks.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
 
 namespace kavrotether {
 
-void StopLocks::settle(const void *mutex, bool had, qint64 leftMs, const char *lock, const char *step)
+void StopLocks::settle(const void *mutex, bool had, const char *lock, const char *step)
 {
-    m_leftMs.store(int(leftMs));
     std::lock_guard<std::mutex> g(m_givenUpLock);
     const auto it = std::find(m_givenUp.begin(), m_givenUp.end(), mutex);
     if (had) {
@@ -19,6 +20,12 @@ void StopLocks::settle(const void *mutex, bool had, qint64 leftMs, const char *l
     if (it == m_givenUp.end())
         m_givenUp.push_back(mutex);
     qWarning("a camera call holds %s; %s goes on without it", lock, step);
+}
+
+bool StopLocks::onInterfaceThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 qint64 StopLocks::nowMs()

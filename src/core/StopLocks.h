@@ -35,30 +35,42 @@ std::unique_lock<Mutex> lockWithin(Mutex &mutex, std::chrono::milliseconds wait)
 // that a thread a stop had to leave in a camera call may hold for good: the
 // SDK lock, a network camera's lock, the camera table, live view's run lock,
 // the certificate files. Until the close begins (beginClose) every lock is
-// taken as it comes, waiting as long as it takes: a stop in normal use (the
-// network search's, say) does what it was asked. From then until reset()
-// all of them together are waited for no longer than one stop's time limit:
-// each step waits what is left of that allowance, and once it is spent the
-// others only try. A step that gets no lock does not do what needed it; the
-// lock counts as given up until a later step has it, and while one does the
-// program ends without taking anything apart.
+// taken as it comes: a stop in normal use (the network search's, say) does
+// what it was asked, on a worker thread waiting as long as it takes, on the
+// interface's thread no longer than the interface's bound
+// (WorkerThread::interfaceWaitLimitMs), which only a camera call that never
+// returns outlasts: the interface then runs again, and the close can begin.
+// From then until reset() all of them together are waited for no longer
+// than one stop's time limit: each step waits what is left of that
+// allowance, and once it is spent the others only try. A step that gets no
+// lock does not do what needed it; the lock counts as given up until a
+// later step has it, and while one does the program ends without taking
+// anything apart.
 class StopLocks
 {
 public:
-    // The lock. Once the close has begun, none (owns_lock() false) when the
-    // allowance ran out first; `lock` and `step` name both in the log.
+    // The lock; none (owns_lock() false) when the interface's bound ran out
+    // first or, once the close has begun, its allowance. `lock` and `step`
+    // name both in the log.
     template<typename Mutex>
     std::unique_lock<Mutex> take(Mutex &mutex, const char *lock, const char *step)
     {
         // Only the interface's thread begins the close, and it is the one
         // that takes: the close cannot begin during a wait here.
-        if (!closing())
-            return std::unique_lock<Mutex>(mutex);
+        if (!closing()) {
+            if (!onInterfaceThread())
+                return std::unique_lock<Mutex>(mutex);
+            std::unique_lock<Mutex> g =
+                lockWithin(mutex, std::chrono::milliseconds(WorkerThread::interfaceWaitLimitMs()));
+            settle(&mutex, g.owns_lock(), lock, step);
+            return g;
+        }
         const int left = m_leftMs.load();
         QElapsedTimer waited;
         waited.start();
         std::unique_lock<Mutex> g = lockWithin(mutex, std::chrono::milliseconds(left));
-        settle(&mutex, g.owns_lock(), g.owns_lock() ? qMax<qint64>(0, left - waited.elapsed()) : 0, lock, step);
+        m_leftMs.store(g.owns_lock() ? int(qMax<qint64>(0, left - waited.elapsed())) : 0);
+        settle(&mutex, g.owns_lock(), lock, step);
         return g;
     }
     // For the SDK's callback threads, whose callbacks the close's
@@ -93,7 +105,9 @@ private:
     static constexpr qint64 kNotClosing = -1;
     // How often a callback waiting for a lock looks whether the close began.
     static constexpr std::chrono::milliseconds kCallbackLook{100};
-    void settle(const void *mutex, bool had, qint64 leftMs, const char *lock, const char *step);
+    // Whether the lock counts as given up, with the step's log line.
+    void settle(const void *mutex, bool had, const char *lock, const char *step);
+    static bool onInterfaceThread();
     // Steady time in milliseconds.
     static qint64 nowMs();
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 
 namespace kavrotether {
@@ -11,6 +12,7 @@ namespace {
 thread_local WorkerThread::Run *t_currentRun = nullptr;
 
 std::atomic<int> g_stopTimeLimitMs{WorkerThread::kProgramStopTimeLimitMs};
+std::atomic<int> g_interfaceWaitLimitMs{WorkerThread::kProgramInterfaceWaitLimitMs};
 
 // The runs every stop gave up on; kept for the whole process.
 struct LeftRuns
@@ -35,6 +37,16 @@ int WorkerThread::stopTimeLimitMs()
 void WorkerThread::setStopTimeLimit(int ms)
 {
     g_stopTimeLimitMs.store(qBound(0, ms, kProgramStopTimeLimitMs));
+}
+
+int WorkerThread::interfaceWaitLimitMs()
+{
+    return g_interfaceWaitLimitMs.load();
+}
+
+void WorkerThread::setInterfaceWaitLimit(int ms)
+{
+    g_interfaceWaitLimitMs.store(qBound(0, ms, kProgramInterfaceWaitLimitMs));
 }
 
 bool WorkerThread::Run::stopRequested() const
@@ -131,9 +143,12 @@ bool WorkerThread::start(std::function<void(Run &)> body)
         return false;
     std::shared_ptr<Run> run(new Run(this, m_name));
     m_run = run;
-    m_thread = std::thread([run, body = std::move(body)] {
+    m_thread = std::thread([run, body = std::move(body)]() mutable {
         t_currentRun = run.get();
         body(*run);
+        // What the body holds goes before the run counts as ended: once it
+        // has, the program may take apart whatever that reached.
+        body = nullptr;
         t_currentRun = nullptr;
         run->markFinished();
     });
@@ -275,7 +290,9 @@ bool WorkerThread::anyLeftRunning()
 {
     LeftRuns &left = leftRuns();
     std::lock_guard<std::mutex> g(left.lock);
-    return !left.runs.empty();
+    return std::any_of(left.runs.begin(), left.runs.end(), [](const std::shared_ptr<Run> &run) {
+        return !run->waitFinished(std::chrono::steady_clock::now());
+    });
 }
 
 QStringList WorkerThread::stillLeftRunning()

@@ -29,14 +29,24 @@ namespace kavrotether {
 class WorkerThread
 {
 public:
-    // The stop's time limit: how long a stop waits for its threads, and the
-    // close in all for the locks a thread left in a camera call may keep
-    // (StopLocks), for a create stuck in the file system and for the SDK's
-    // callbacks. 5 s in the program; a test whose cases sit out the close's
-    // limits may lower it for its own process (never above the program's).
+    // The stop's time limit: how long a stop waits for its threads, for the
+    // network search's end report and for live view to leave a lost
+    // camera's frame read, and the close in all for the locks a thread left
+    // in a camera call may keep (StopLocks), for a create stuck in the file
+    // system and for the SDK's callbacks. 5 s in the program; a test whose
+    // cases sit out the close's limits may lower it for its own process
+    // (never above the program's).
     static constexpr int kProgramStopTimeLimitMs = 5000;
     static int stopTimeLimitMs();
     static void setStopTimeLimit(int ms);
+    // Before the close, the longest the interface's thread waits for a lock
+    // a camera call holds (StopLocks): well past the library's own time-outs
+    // (10 s for a search, 5 s and 10 s for a command), so that only a call
+    // that never returns meets it. 30 s in the program; lowered as the
+    // stop's time limit is.
+    static constexpr int kProgramInterfaceWaitLimitMs = 30000;
+    static int interfaceWaitLimitMs();
+    static void setInterfaceWaitLimit(int ms);
 
     // What one run of the thread sees of itself; it lives as long as the run
     // does, even past the WorkerThread that started it.
@@ -114,10 +124,11 @@ public:
     // The run of the calling thread when it is a worker's, else null.
     static Run *current();
 
-    // Whether a stop has ever left a thread running in this process. Such a
+    // Whether a thread a stop left running is still in its run. Such a
     // thread may come back from its call at any time and reach whatever the
-    // program made: from then on nothing it can reach may be destroyed, and
-    // the process ends without taking its objects apart.
+    // program made: while it runs nothing it can reach may be destroyed, and
+    // the process ends without taking its objects apart. One that has ended
+    // since (its body returned and what it held is gone) reaches nothing.
     static bool anyLeftRunning();
     // The names of the threads left running whose runs have not ended yet.
     static QStringList stillLeftRunning();

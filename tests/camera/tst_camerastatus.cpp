@@ -229,8 +229,10 @@ void TestCameraStatus::cleanup()
     ApplicationData::setDeviceAdapter(nullptr);
     ApplicationData::setObjectCopy(nullptr);
     delete m_receiver;
-    delete m_adapter;
+    // As the program ends: the copy's jobs (a frame cut's ready read, say)
+    // call the adapter, so they end before it goes.
     delete m_copy;
+    delete m_adapter;
     m_receiver = nullptr;
     m_adapter = nullptr;
     m_copy = nullptr;

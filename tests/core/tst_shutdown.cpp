@@ -74,9 +74,11 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // under its own lock: the event worker's read, its close of the camera's
 // device on its disconnect (under the camera table too), live view's start;
 // the post-connect reader's store location for a camera, under the table;
-// a call under the SDK lock made by a thread that no stop knows. Last, no
-// call held at the close: in the session before it, the network search's
-// stop found the SDK lock taken past the time limit.
+// a call under the SDK lock made by a thread that no stop knows; in a
+// network camera's session the network search's call, which the search's
+// stop waits for before the close. Last, no call held at the close: in the
+// session before it, the network search's stop found the SDK lock taken past
+// the time limit, or the search's stop gave up on a call that came back.
 enum class Held {
     Still,
     Movie,
@@ -89,7 +91,9 @@ enum class Held {
     NetworkLiveView,
     StoreLocation,
     SdkLockElsewhere,
-    SearchStopWaitedEarlier
+    NetworkSearchStopped,
+    SearchStopWaitedEarlier,
+    SearchLeftEarlier
 };
 
 // Closes the program the way the given path does; the destructor path
@@ -547,6 +551,8 @@ void TestShutdown::heldTransferAtClose_data()
         {"network camera's live view start", "Ctrl_LiveView_Start", Held::NetworkLiveView, 0, 0},
         {"store location sent after the connect", "SetupFilesConfig_Set_Target", Held::StoreLocation, 1, natural},
         {"SDK lock kept by a thread no stop knows", "ptpip_Get_Connection_Type", Held::SdkLockElsewhere, 0, 0},
+        {"network search stopped in a network camera's session", "GetPnPDeviceInfo", Held::NetworkSearchStopped, 0,
+         0},
     };
     for (const auto &c : calls)
         for (const bool exit : {false, true})
@@ -554,6 +560,8 @@ void TestShutdown::heldTransferAtClose_data()
                 << QString::fromLatin1(c.call) << c.held << c.format << c.size << exit;
     QTest::newRow("search's stop waited past the time limit, then a close during a network camera's frame read")
         << QStringLiteral("Get_LiveView_data") << Held::SearchStopWaitedEarlier << 0u << qint64(0) << false;
+    QTest::newRow("search's stop gave up on a call that came back before the close")
+        << QStringLiteral("GetPnPDeviceInfo") << Held::SearchLeftEarlier << 0u << qint64(0) << false;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -589,7 +597,8 @@ void TestShutdown::heldTransferAtClose()
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
-        QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")), held != Held::SearchStopWaitedEarlier);
+        QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
+                 held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier);
         // Not the picture, and not its temporary (whether the call came back
         // or not).
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -598,7 +607,7 @@ void TestShutdown::heldTransferAtClose()
         int named = 0;
         if (held == Held::Still)
             named = 2;
-        else if (held == Held::StoreLocation)
+        else if (held == Held::NetworkDisconnect || held == Held::StoreLocation)
             named = 1;
         if (named > 0)
             QVERIFY2(errors.split(QLatin1Char('\n'))
@@ -619,19 +628,52 @@ void TestShutdown::heldTransferAtClose()
     ApplicationData::setDeviceAdapter(adapter.get());
     ApplicationData::setObjectCopy(&owners->copy);
     QCOMPARE(adapter->adp_KVR_func_api_Init(), 1);
-    if (held == Held::Search || held == Held::NetworkSearch || held == Held::Certificate) {
+    if (held == Held::SearchLeftEarlier) {
+        // The search's call outlasts its stop, then comes back: the search
+        // ends, and the close takes everything apart.
+        kvrsim::delayNext(call.toStdString(), 1, 6 * kChildStopLimitMs);
+        for (int index : kvrsim::cameras())
+            kvrsim::unplug(index);
+        QVERIFY(adapter->deviceSearch()->startSearch(false, false, DeviceSearch::DEVSEARCH_MODE_USB));
+        QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        adapter->deviceSearch()->stopSearch();
+        QCOMPARE(WorkerThread::stillLeftRunning(), QStringList({"device search"}));
+        QTRY_VERIFY_WITH_TIMEOUT(WorkerThread::stillLeftRunning().isEmpty(), kWaitMs);
+        QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+        endAsMain(adapter, owners, exit);
+    }
+    if (held == Held::NetworkSearchStopped) {
+        QCOMPARE(adapter->adp_KVR_func_api_Reg_NotifyCallback(), Utilities::Ternary_True);
+        DeviceSearch::setConnectReadTables(&kNoReading);
+        QVERIFY(test::connectNetworkCamera(*adapter, test::firstCamera(kvrsim::Connection::Lan),
+                                           QStringLiteral("Rozado2026")));
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->camConnectStatus(), Utilities::CamConnectSts_Success, kWaitMs);
+    }
+    if (held == Held::Search || held == Held::NetworkSearch || held == Held::Certificate
+        || held == Held::NetworkSearchStopped) {
         kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
         if (held == Held::Certificate) {
             QVERIFY(announceTlsCamera(*adapter));
         } else {
-            // No camera is found: the search would go on pass after pass.
-            for (int index : kvrsim::cameras())
-                kvrsim::unplug(index);
+            // No camera is found: the search would go on pass after pass
+            // (where the network camera stays connected, its call is held).
+            if (held != Held::NetworkSearchStopped)
+                for (int index : kvrsim::cameras())
+                    kvrsim::unplug(index);
             QVERIFY(adapter->deviceSearch()->startSearch(false, false,
                                                          held == Held::Search ? DeviceSearch::DEVSEARCH_MODE_USB
                                                                               : DeviceSearch::DEVSEARCH_MODE_LAN));
         }
         QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        if (held == Held::NetworkSearchStopped) {
+            // As the camera list's Update does, before any close: the stop
+            // waits for the SDK lock up to the interface's bound and then
+            // goes on without it, so that the interface can close.
+            WorkerThread::setInterfaceWaitLimit(2 * kChildStopLimitMs);
+            const int stops = count(kvrsim::globalCallLog(), "ptpip_StopGetDeviceInfo");
+            adapter->deviceSearch()->stopSearch();
+            QCOMPARE(count(kvrsim::globalCallLog(), "ptpip_StopGetDeviceInfo"), stops);
+        }
         // Without the SDK lock the close does not call the SDK at all.
         QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_False);
         QVERIFY(!logged("Finish"));
@@ -693,11 +735,13 @@ void TestShutdown::heldTransferAtClose()
             break;
         }
         QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
-        // Meanwhile the SDK's threads report a picture and a camera
-        // connected already, both needing the table: they wait for it until
+        // Meanwhile the SDK's threads report a picture, whose transfer
+        // waits behind the held call (no movie was recorded: its
+        // announcement has no notice that needs the table), and a camera
+        // connected already, which needs the table: it waits for it until
         // the close begins, and from then on no longer than it allows.
         if (held == Held::NetworkDisconnect) {
-            (void)kvrsim::addObject(camera, 1, 1000);
+            QVERIFY(pictureWaitsBehind(*adapter, camera));
             kvrsim::emitPtpip(KVR_PTPIP_KIND_FOUND_CONNECTED, camera);
         }
         // The SDK is finished all the same; the camera whose lock stayed
