@@ -636,8 +636,17 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
             adapter->setDisconnectInFwup(true);
         return 0;
     }
-    if (!adapter->callbackReceiverObject())
+    // Once the close has taken the queue away, a picture's transfer request
+    // can no longer be saved: it is named, as the ones left queued are.
+    const auto nameUnsaved = [&] {
+        if (event == CameraEventCode::ObjectReqTransfer)
+            qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, asked for after it stopped the queue:"
+                                 << DeviceAdapter::picturesNamedAtClose(nullptr, {{uuid, param}});
+    };
+    if (!adapter->callbackReceiverObject()) {
+        nameUnsaved();
         return 0;
+    }
 
     const DispatchTables &tables = dispatchTables();
     if (isFirmwareStatus(event)) {
@@ -648,7 +657,7 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
     // Only the push happens with the receiver held; the notice below runs
     // after it, with nothing held.
     bool objectAdded = false;
-    adapter->withCallbackReceiver([&](DeviceAdapterCallback &receiver) {
+    const bool queued = adapter->withCallbackReceiver([&](DeviceAdapterCallback &receiver) {
         switch (event) {
         case CameraEventCode::AfInfo:
             receiver.pushArgumentCheck2(event, param, uuid);
@@ -671,6 +680,8 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
             break;
         }
     });
+    if (!queued)
+        nameUnsaved();
     if (objectAdded && ((param >> 24) & 0xF) != 1 && tables.objectAddedNotice)
         tables.objectAddedNotice(*adapter, event, param, uuid);
     return 0;
