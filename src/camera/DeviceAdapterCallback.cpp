@@ -274,7 +274,8 @@ constexpr DispatchEntry kCommandRows[] = {
     KAVRO_WORKER_COMMANDS(KAVRO_WORKER_COMMAND_ROW)
 #undef KAVRO_WORKER_COMMAND_ROW
 };
-constexpr bool hasHandler(std::nullptr_t)
+// Unused while every row has its handler; kept for the row that comes without.
+[[maybe_unused]] constexpr bool hasHandler(std::nullptr_t)
 {
     return false;
 }

@@ -366,14 +366,17 @@ void TestSetupWriters::liveViewQuality()
     QCOMPARE(sent.size, (1920u << 16) | 1080u);
     // The selected camera's own choice goes by its streaming function, not
     // by its network.
-    for (const auto &[wlan, streaming, compression] : {std::tuple{1, 0, 0}, std::tuple{0, 1, 64}}) {
+    struct Choice {
+        int wlan, streaming, compression;
+    };
+    for (const Choice &c : {Choice{1, 0, 0}, Choice{0, 1, 64}}) {
         a.withCameraTable([&](QMap<QString, CameraInfo> &table) {
-            table[m_uuid].isWlan = quint8(wlan);
-            table[m_uuid].basicStreaming = quint8(streaming);
+            table[m_uuid].isWlan = quint8(c.wlan);
+            table[m_uuid].basicStreaming = quint8(c.streaming);
         });
         a.setImgQuality2(Utilities::LvImgQ_Std, false);
         QCOMPARE(KVR_func_api_LiveView_Str_Get_Trans_Img(&sent, m_uuid.toLocal8Bit().constData(), nullptr), 1);
-        QCOMPARE(int(sent.compression), compression);
+        QCOMPARE(int(sent.compression), c.compression);
         a.setImgQuality2(Utilities::LvImgQ_Fine, false);
     }
 

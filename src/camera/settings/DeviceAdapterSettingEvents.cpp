@@ -8,9 +8,10 @@ namespace kavrotether {
 
 namespace {
 
-// Each handler's own code, under the handler's name.
+// Each handler's own code, under the handler's name. A handler that reads
+// nothing on its event never compares against its code.
 namespace SettingEvent {
-#define KAVRO_SETTING_EVENT_CODE(code, handler) constexpr quint32 handler = code;
+#define KAVRO_SETTING_EVENT_CODE(code, handler) [[maybe_unused]] constexpr quint32 handler = code;
 KAVRO_SETTING_EVENTS(KAVRO_SETTING_EVENT_CODE)
 #undef KAVRO_SETTING_EVENT_CODE
 } // namespace SettingEvent
