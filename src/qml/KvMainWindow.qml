@@ -19,8 +19,11 @@ Window {
     minimumWidth: width
     maximumWidth: width
     height: compact ? compactHeight : normalHeight
-    minimumHeight: height
-    maximumHeight: height
+    // Limits of their own, not bound to the height: a window manager is
+    // asked for a new height with the limits the window has at that moment,
+    // and limits that follow the height would refuse every other height.
+    minimumHeight: compact ? compactHeight : normalHeight
+    maximumHeight: compact ? compactHeight : normalHeight
     title: deviceAdapter.camName !== "" ? deviceAdapter.camName : "KAVRO Rozado"
     color: backgroundLight
 
@@ -1422,36 +1425,73 @@ Window {
     }
 
     // ---- window size ----
-    // The height moves in steps toward the other size; the limits follow it.
-    property int sizeTarget: height
+    // The height moves in steps toward the other size. The limit on that side
+    // opens first, so that a window manager lets each step through; at the
+    // target both limits close on it. The steps are counted here, not read
+    // back from the window, so the move ends whatever the manager makes of
+    // it.
+    property int sizeTarget: 0
+    property int sizeAsked: 0
     Timer {
         id: sizeTimer
         interval: 50
         repeat: true
         onTriggered: {
-            root.height = Main.nextHeight(root.height, root.sizeTarget)
-            if (root.height === root.sizeTarget) {
+            root.sizeAsked = Main.nextHeight(root.sizeAsked, root.sizeTarget)
+            root.height = root.sizeAsked
+            if (root.sizeAsked === root.sizeTarget) {
+                root.minimumHeight = root.sizeTarget
+                root.maximumHeight = root.sizeTarget
                 stop()
                 sizeButton.disabled = false
+                root.followShownHeight()
             }
         }
     }
-    // A saved height from elsewhere is not one of the two sizes.
+    // The window opens in the size stored: a saved height from elsewhere is
+    // not one of the two sizes, or not this one.
     function settleHeight() {
-        if (height !== compactHeight && height !== normalHeight)
-            height = compact ? compactHeight : normalHeight
+        var size = compact ? compactHeight : normalHeight
+        if (height !== size)
+            height = size
+        minimumHeight = maximumHeight = size
+    }
+    // `height` reads back the height last asked for; the content takes the
+    // size the window system gives, when it gives it. A window manager may
+    // answer late or keep another height: once a move is over, `compact` and
+    // the size stored follow the height shown. The limits stay: changed
+    // here, they would ask a manager still answering the move again.
+    Connections {
+        target: root.contentItem
+        function onHeightChanged() {
+            root.followShownHeight()
+        }
+    }
+    function followShownHeight() {
+        var shown = contentItem.height
+        if (sizeTarget === 0 || sizeTimer.running || !visible || (shown !== compactHeight && shown !== normalHeight))
+            return
+        if (compact !== (shown === compactHeight))
+            storeCompact(shown === compactHeight)
+    }
+    function storeCompact(value) {
+        compact = value
+        applicationSettings.windowSize = compact ? Kv.ApplicationSettings.WindowShrinked
+                                                 : Kv.ApplicationSettings.WindowExpanded
+        log("size " + (compact ? "compact" : "normal"))
     }
     function toggleSize() {
         if (sizeTimer.running)
             return
         sizeTarget = compact ? normalHeight : compactHeight
         sizeButton.disabled = true
-        // the binding would jump to the new height at once
-        height = height
-        compact = !compact
-        applicationSettings.windowSize = compact ? Kv.ApplicationSettings.WindowShrinked
-                                                 : Kv.ApplicationSettings.WindowExpanded
-        log("size " + (compact ? "compact" : "normal"))
+        sizeAsked = height
+        // the other limit holds the window where it is; set, the limits and
+        // the height no longer follow `compact`
+        minimumHeight = compact ? sizeAsked : compactHeight
+        maximumHeight = compact ? normalHeight : sizeAsked
+        height = sizeAsked
+        storeCompact(!compact)
         sizeTimer.start()
     }
 

@@ -633,22 +633,58 @@ TestCase {
         win.visible = shown
     }
 
-    function test_size_animation() {
-        var wasCompact = win.compact
-        var from = win.height
-        win.toggleSize()
-        verify(win.sizeTimer.running)
-        verify(win.sizeButton.disabled)
-        // a second click while it runs does nothing
-        win.toggleSize()
-        compare(win.compact, !wasCompact)
-        tryCompare(win, "height", wasCompact ? 669 : 163, 2000)
-        verify(!win.sizeButton.disabled)
-        compare(applicationSettings.windowSize, wasCompact ? Kv.ApplicationSettings.WindowExpanded
-                                                           : Kv.ApplicationSettings.WindowShrinked)
-        win.toggleSize()
-        tryCompare(win, "height", from, 2000)
-        compare(win.compact, wasCompact)
+    // The size button moves the height in steps to the other size and back:
+    // the limits a window manager is given let each step through and close
+    // on the size at the end. Whatever the manager makes of it, the move
+    // ends, the button comes back, and the size stored is the size shown.
+    property var heightsSeen: []
+    property int keptHeight: 0
+    Connections {
+        target: win
+        function onHeightChanged() {
+            test.heightsSeen.push(win.height)
+            if (test.keptHeight > 0 && win.height !== test.keptHeight)
+                keyboard.resizeFromSystem(win, win.width, test.keptHeight)
+        }
+    }
+    function test_size_animation_data() {
+        return [{ tag: "to the other size and back" }, { tag: "a manager that keeps the height", kept: true }]
+    }
+    function test_size_animation(data) {
+        if (data.kept && Qt.platform.pluginName !== "offscreen")
+            skip("a real window system has its own manager")
+        var shown = win.visible
+        win.show()
+        tryCompare(win.contentItem, "height", win.height)
+        for (var round = 0; round < 2; ++round) {
+            var from = win.height
+            var other = from === win.compactHeight ? win.normalHeight : win.compactHeight
+            var to = data.kept ? from : other
+            keptHeight = data.kept ? from : 0
+            heightsSeen = []
+            Drawn.click(test, win, win.sizeButton)
+            verify(win.sizeTimer.running)
+            verify(win.sizeButton.disabled)
+            // a second click while it runs does nothing
+            win.toggleSize()
+            tryVerify(function() { return !win.sizeTimer.running }, 5000, "the move never ended")
+            // the height shown, as the window system gave it
+            tryCompare(win.contentItem, "height", to, 5000)
+            verify(!win.sizeButton.disabled)
+            tryCompare(win, "compact", to === win.compactHeight)
+            compare(applicationSettings.windowSize, to === win.compactHeight ? Kv.ApplicationSettings.WindowShrinked
+                                                                             : Kv.ApplicationSettings.WindowExpanded)
+            if (data.kept)
+                continue
+            compare([win.minimumHeight, win.maximumHeight], [to, to])
+            var steps = [], h = from
+            while (h !== to)
+                steps.push(h = Main.nextHeight(h, to))
+            verify(heightsSeen.every(function(seen) { return steps.indexOf(seen) >= 0 }),
+                   "heights " + heightsSeen + " on the way from " + from + " to " + to)
+        }
+        keptHeight = 0
+        win.visible = shown
     }
 
     function test_mask_follows_its_bits() {

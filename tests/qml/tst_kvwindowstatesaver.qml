@@ -150,10 +150,13 @@ TestCase {
         var opens = data.opens || stored
         for (key in opens)
             compare(win[key], opens[key], key)
-        // the window system tells of the move and the hiding in turn
+        // the window system tells of the move and the hiding in turn; a
+        // window manager tells of the move when it has made it
+        var told = false
+        win.yChanged.connect(function() { told = win.y === top + 80 })
         win.x = left + 100
         win.y = top + 80
-        wait(0)
+        tryVerify(function() { return told })
         win.visible = false
         tryVerify(function() { return applicationSettings.winStateYForWindow(w) === top + 80 })
         compare(applicationSettings.winStateXForWindow(w), left + 100)
