@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -114,6 +115,16 @@ public:
     }
     // Pulls the camera out, as the photographer does.
     Q_INVOKABLE void unplug(int index) { kvrsim::unplug(index); }
+};
+
+// Keeps the interface's thread busy, as a long piece of work on it does:
+// what other threads announce meanwhile waits in its queue.
+class InterfaceThread : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void block(int ms) const { QThread::msleep(ulong(qMax(ms, 0))); }
 };
 
 // The disks a QML test plugs in, and the pictures that reach a folder.
@@ -375,6 +386,7 @@ public slots:
         c->setContextProperty(QStringLiteral("disks"), &m_disks);
         c->setContextProperty(QStringLiteral("signalReceivers"), &m_receivers);
         c->setContextProperty(QStringLiteral("keyboard"), &m_keyboard);
+        c->setContextProperty(QStringLiteral("interfaceThread"), &m_interfaceThread);
         c->setContextProperty(QStringLiteral("networkRequests"), &m_network);
         m_language.setEngine(engine);
         c->setContextProperty(QStringLiteral("language"), &m_language);
@@ -436,6 +448,7 @@ private:
     Disks m_disks;
     SignalReceivers m_receivers;
     Keyboard m_keyboard;
+    InterfaceThread m_interfaceThread;
     // Outlives every engine of the run.
     test::NetworkRequests m_network;
     QTemporaryDir m_folder;
