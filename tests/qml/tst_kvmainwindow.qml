@@ -449,6 +449,28 @@ TestCase {
         compare("" + win.batteryImage, Main.batteryImage(deviceAdapter.batteryLevel))
     }
 
+    // The camera's error box as the real one behaves: a box on the screen
+    // takes no second open() until it has been answered.
+    QtObject {
+        id: errorBoxStandIn
+        property string text
+        property bool visible
+        property var shown: []
+        function open() { if (!visible) { visible = true; shown.push(text) } }
+        function close() { visible = false }
+    }
+    // The box tells the camera's last error that has a text.
+    function test_camera_error_box_tells_the_last_error() {
+        var box = win.cameraErrorBox
+        win.cameraErrorBox = errorBoxStandIn
+        simulator.reportErrors(simulator.connectedCameras()[0], [12, 1, 397])
+        tryVerify(function() { return errorBoxStandIn.shown.length > 0 }, 5000)
+        win.cameraErrorBox = box
+        simulator.reportErrors(simulator.connectedCameras()[0], [0])
+        compare(errorBoxStandIn.shown.length, 1)
+        verify(errorBoxStandIn.shown[0].indexOf(qsTranslate("KvMainWindow", "ERR-397")) > 0, errorBoxStandIn.shown[0])
+    }
+
     // Both holds go through the camera: the flag only moves on success.
     function test_afae_and_single_shot() {
         if (!Main.canHoldAfae(deviceAdapter.focusMode))

@@ -115,6 +115,15 @@ public:
     }
     // Pulls the camera out, as the photographer does.
     Q_INVOKABLE void unplug(int index) { kvrsim::unplug(index); }
+    // The camera's error list from now on, as it announces it: its codes
+    // in the camera's order, all of one date.
+    Q_INVOKABLE void reportErrors(int index, const QVariantList &codes)
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> errors;
+        for (const QVariant &code : codes)
+            errors.emplace_back(0x26031514u, code.toUInt());
+        kvrsim::setErrors(index, errors);
+    }
 };
 
 // Keeps the interface's thread busy, as a long piece of work on it does:
