@@ -273,9 +273,13 @@ TestCase {
         tryCompare(deviceAdapter, "imageQuality", std, 5000)
         setMultiView(true)
         tryCompare(deviceAdapter, "imageQuality", Kv.Utilities.LvImgQ_Low, 5000)
+        // shown on a button that looks as disabled as it is
+        tryCompare(button, "value", Kv.Utilities.LvImgQ_Low, 5000)
+        verify(!button.enabled && button.disabled)
         setMultiView(false)
         tryCompare(deviceAdapter, "imageQuality", std, 5000)
         tryCompare(button, "value", std, 5000)
+        verify(button.enabled && !button.disabled)
         compare(button.source, "qrc:/images/lv_quality_std.svg")
         window.visible = false
     }
