@@ -686,9 +686,9 @@ typedef struct _tag_KVR_STRUCT_SS_CAPA_INFO
     KVR_STRUCT_CAPA_LIST reserved3;
     uint16_t reserved4;
     uint16_t angleCount;
-    uint16_t angles[512];
+    uint16_t angles[512]; // shutter angles in hundredths of a degree (18000 = 180 degrees)
     uint16_t reserved5;
-    uint16_t curAngle;
+    uint16_t curAngle; // hundredths of a degree
 } KVR_STRUCT_SS_CAPA_INFO;
 KVR_PIN(KVR_STRUCT_SS_CAPA_INFO, codes, 4);
 KVR_PIN(KVR_STRUCT_SS_CAPA_INFO, current, 0x818);

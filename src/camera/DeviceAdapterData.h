@@ -339,6 +339,9 @@ public:
         quint64 deviceKey = 0;
         QString friendlyName;
         QString serialNo;
+        // The found record's Wi-Fi byte: the camera is stored with the
+        // connection it has once its password lets it in.
+        quint8 wifi = 0;
     };
     // Appended on the SDK's thread, read and emptied on the GUI thread:
     // both lists are used only under networkStateLock.

@@ -152,6 +152,7 @@ void DeviceAdapter::registerEventPtpipAuthenticatePwProc(uint cb_event_type, voi
     entry.deviceKey = ptpipDeviceKey(info);
     entry.friendlyName = ptpipRecordText(info.friendlyName);
     entry.serialNo = ptpipRecordText(info.serialNo);
+    entry.wifi = info.wifi;
     QMutexLocker g(&d->networkStateLock);
     if (d->passwordErrorList.size() < kPasswordErrorCapacity)
         d->passwordErrorList.append(entry);

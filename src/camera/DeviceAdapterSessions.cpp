@@ -567,8 +567,21 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_SelectPnPDevice_With_EncryptP
         releaseUnusedCamera(uuid);
         return Utilities::Ternary_False;
     }
+    // The request that asked for the password carries the found record's
+    // Wi-Fi byte; a select that no request asked for has no record to tell,
+    // and takes the camera as on Wi-Fi.
+    bool wifi = true;
+    {
+        QMutexLocker g(&d->networkStateLock);
+        for (const DeviceAdapterData::PasswordErrorEntry &waiting : std::as_const(d->passwordErrorList)) {
+            if (waiting.devIndex == quint32(index)) {
+                wifi = waiting.wifi != 0;
+                break;
+            }
+        }
+    }
     CameraInfo info;
-    getCameraInfo(index, QString(), uuid, true, &info);
+    getCameraInfo(index, QString(), uuid, wifi, &info);
     if (!addCameraToTable(uuid, info)) {
         releaseUnusedCamera(uuid);
         return Utilities::Ternary_False;

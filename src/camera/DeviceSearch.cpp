@@ -131,6 +131,7 @@ void DeviceSearch::setStatus(int status)
 {
     m_status.store(status);
     emit devSearchStatusChanged();
+    emit searchStatusReported(status, m_backgroundSearch.load(), m_addSearchMode.load());
 }
 
 bool DeviceSearch::startSearch(bool background, bool addSearchMode, DeviceSearchMode searchMode)

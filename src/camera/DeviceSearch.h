@@ -98,6 +98,11 @@ public:
 
 signals:
     void devSearchStatusChanged();
+    // Each status the search loop takes, with the flags of its search. The
+    // loop runs on a thread of its own: a receiver on another thread gets
+    // every report in order, where reading devSearchStatus when its change
+    // is delivered may find a later status already.
+    void searchStatusReported(int status, bool background, bool addSearchMode);
     void backgroundSearchChanged();
     void addSearchModeChanged();
 

@@ -39,16 +39,22 @@ Window {
         text: qsTr("Please connect to device")
     }
 
-    onSearchStatusChanged: {
-        if (searchStatus === Kv.DeviceSearch.DEVSEARCH_STATUS_Searching) {
-            if (search.addSearchMode)
-                return
-            message.text = qsTr("Please connect to device")
-            message.color = "#C3C3C3"
-            visible = true
-        } else if (searchStatus === Kv.DeviceSearch.DEVSEARCH_STATUS_Stop) {
-            visible = false
-            searchCompleted(search.backgroundSearch)
+    // Every status the search reports, in order, with its search's flags: an
+    // interface busy through a whole search reads the last status twice, and
+    // a search that ended as the one before did would change nothing.
+    Connections {
+        target: connectWindow.search
+        function onSearchStatusReported(status, background, addSearchMode) {
+            if (status === Kv.DeviceSearch.DEVSEARCH_STATUS_Searching) {
+                if (addSearchMode)
+                    return
+                message.text = qsTr("Please connect to device")
+                message.color = "#C3C3C3"
+                connectWindow.visible = true
+            } else if (status === Kv.DeviceSearch.DEVSEARCH_STATUS_Stop) {
+                connectWindow.visible = false
+                connectWindow.searchCompleted(background)
+            }
         }
     }
 

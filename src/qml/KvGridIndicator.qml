@@ -15,7 +15,7 @@ Item {
                                            ? Overlay.gridLinePositions(height, lvWindow.gridVerNum, thickness) : []
     readonly property bool diagonals: lvWindow ? !!lvWindow.gridDiagonal : false
 
-    visible: !!lvWindow && !!lvWindow.lvGridIndicator && deviceAdapter.lvcShowLvControlItem
+    visible: !!lvWindow && !!lvWindow.lvGridIndicator && !lvWindow.panelHeld && deviceAdapter.lvcShowLvControlItem
 
     Repeater {
         model: root.verticalLines

@@ -10,7 +10,7 @@ Item {
     readonly property int thickness: lvWindow ? lvWindow.gLineThickness : 2
     readonly property color lineColor: lvWindow ? lvWindow.gLineColor : "#0080ff"
 
-    visible: !!lvWindow && !!lvWindow.lvGLineIndicator
+    visible: !!lvWindow && !!lvWindow.lvGLineIndicator && !lvWindow.panelHeld
 
     // The vertical lines are named "horizontal" in the settings: they mark a
     // place along the horizontal axis.

@@ -294,31 +294,28 @@ Item {
     function maskPanelClose() {
         panelMask.visible = false
     }
+    // The switches and the rotation are not taken: they are the user's
+    // settings, which the window keeps while the panel is disabled.
     function updateBtnSaveStatus() {
         saved = {
             wbSet: wbButton.checked,
             afAreaEnabled: afAreaButton.enabled, afAreaChecked: afAreaButton.checked,
             oneShotEnabled: oneShotButton.enabled, oneShotChecked: oneShotButton.checked,
-            level: levelButton.checked, grid: gridButton.checked, guideline: guidelineButton.checked,
-            histogram: histogramButton.checked, mfZoom: mfZoomButton.checked,
+            mfZoom: mfZoomButton.checked,
             overlayEnabled: overlayButton.enabled, overlayChecked: overlayButton.checked,
-            rotationMode: lvWindow ? !!lvWindow.lvRotationMode : false,
-            rotation: lvWindow ? lvWindow.lvRotation : 0,
             overlayRotation: lvWindow ? lvWindow.overlayRotation : 0
         }
         mfZoomWanted = saved.mfZoom
     }
+    // The panel shows the switches and the rotation off; the window keeps
+    // them as the user set them (and draws none while the panel is held).
     function disableAll(mode) {
         if (wbButton.checked || (lvWindow && lvWindow.wbSetMode))
             setWbMode(false)
         wbButton.enabled = false
-        var switches = [levelButton, gridButton, guidelineButton, histogramButton]
+        var switches = [levelButton, gridButton, guidelineButton, histogramButton, rotationAuto]
         for (var i = 0; i < switches.length; ++i)
             switches[i].checked = false
-        setWindow("lvLevelIndicator", false)
-        setWindow("lvGridIndicator", false)
-        setWindow("lvGLineIndicator", false)
-        setWindow("lvHistogramIndicator", false)
         afAreaButton.checked = false
         afAreaButton.enabled = false
         oneShotButton.enabled = false
@@ -328,7 +325,6 @@ Item {
         mfZoomButton.enabled = false
         mfAdjustRow.enabled = false
         setOverlay(false)
-        rotate(0, false)
         rotationRow.enabled = false
         setOptionsEnabled(false)
         if (mode === Logic.Panel.Menu)
@@ -343,22 +339,20 @@ Item {
         zoomRow.enabled = true
         readZoomValues()
         wbButton.enabled = true
+        // the switches and the rotation as the window kept them
+        syncFromWindow()
+        var r = Logic.restoredRotation({
+            rotationMode: lvWindow ? !!lvWindow.lvRotationMode : false,
+            rotation: lvWindow ? lvWindow.lvRotation : 0,
+            overlayRotation: s ? s.overlayRotation : 0
+        })
+        rotate(r.angle, r.mode)
         if (s) {
             setWbMode(s.wbSet)
             afAreaButton.enabled = s.afAreaEnabled
             afAreaButton.checked = s.afAreaChecked
             oneShotButton.enabled = s.oneShotEnabled
             oneShotButton.checked = s.oneShotChecked
-            levelButton.checked = s.level
-            gridButton.checked = s.grid
-            guidelineButton.checked = s.guideline
-            histogramButton.checked = s.histogram
-            setWindow("lvLevelIndicator", s.level)
-            setWindow("lvGridIndicator", s.grid)
-            setWindow("lvGLineIndicator", s.guideline)
-            setWindow("lvHistogramIndicator", s.histogram)
-            var r = Logic.restoredRotation(s)
-            rotate(r.angle, r.mode)
             setMFZoom(mfZoomWanted)
             if (Logic.restoredOverlay(s, mfZoomButton.checked)) {
                 setOverlay(true)
@@ -460,7 +454,10 @@ Item {
             if (!root.blocked)
                 overlayButton.checked = root.lvWindow.overlayVisible
         }
-        function onLvRotationModeChanged() { rotationAuto.checked = root.lvWindow.lvRotationMode }
+        function onLvRotationModeChanged() {
+            if (!root.blocked)
+                rotationAuto.checked = root.lvWindow.lvRotationMode
+        }
     }
 
     Timer {

@@ -30,7 +30,11 @@ Window {
     readonly property real paintedWidth: painted.width
     readonly property real paintedHeight: painted.height
     property int autoAngle: 0
-    readonly property int outputAngle: LV.outputAngle(lvRotationMode, autoAngle, lvRotation)
+    // While the panel is disabled (camera menu, streaming, multi view) the
+    // switches and the rotation stay as the user set them, in the settings
+    // too; they are not drawn meanwhile, and the picture stands upright.
+    readonly property bool panelHeld: controlItem.blocked
+    readonly property int outputAngle: panelHeld ? 0 : LV.outputAngle(lvRotationMode, autoAngle, lvRotation)
 
     // Mirrors of the settings: each follows its setting and writes it back.
     property bool lvWbSetMode: false

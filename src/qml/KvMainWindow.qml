@@ -73,7 +73,9 @@ Window {
     property alias flashButton: flashButton
     property alias sizeTimer: sizeTimer
     property alias settingErrorBox: settingErrorBox
-    property alias cameraErrorBox: cameraErrorBox
+    // The camera's error box; tests put a stand-in here, as a real box runs
+    // modally.
+    property var cameraErrorBox: cameraErrorMessageBox
     property alias avchdBox: avchdBox
     property alias recordingModeButton: recordingModeButton
     property alias driveModeButton: driveModeButton
@@ -829,7 +831,7 @@ Window {
         text: qsTr("confirm_message_14")
     }
     Kv.MessageBox {
-        id: cameraErrorBox
+        id: cameraErrorMessageBox
         title: "KAVRO Rozado"
         icon: Kv.StandardIcon.Critical
         standardButtons: Kv.StandardButton.Ok
@@ -846,7 +848,12 @@ Window {
         memoryCardBox.open()
     }
     // The last error in index order stays in the box.
+    // The box is opened once, with the text of the whole list: it runs
+    // modally, and after its answer it still counts as shown until that
+    // answer is delivered, so an open() for each error would show the
+    // first one only.
     function cameraErrorDisp(individual_id) {
+        var text = ""
         for (var i = 0; i < 16; ++i) {
             var code = deviceAdapter.setup_info_error_code(i)
             if (code === 0)
@@ -855,13 +862,15 @@ Window {
             var content = qsTranslate("KvMainWindow", id)
             if (content === id)
                 continue
-            cameraErrorBox.text = Main.cameraErrorText(function(t) { return qsTranslate("KvMainWindow", t) },
-                                                       individual_id, deviceAdapter.setup_info_error_date_time(i),
-                                                       code, content)
-            cameraErrorBox.open()
+            text = Main.cameraErrorText(function(t) { return qsTranslate("KvMainWindow", t) }, individual_id,
+                                        deviceAdapter.setup_info_error_date_time(i), code, content)
             if (Qt.platform.os !== "osx" && !deviceAdapter.isCamerasConnected)
                 break
         }
+        if (text === "")
+            return
+        cameraErrorBox.text = text
+        cameraErrorBox.open()
     }
 
     // ---- movie and 6K/4K transfer dialogs ----

@@ -146,8 +146,10 @@ KvRectangleButton {
             toolTipText = tooltipFor(entry)
         }
     }
+    // A button forced off takes no press and looks disabled too: the dim
+    // text and picture, no hover colour.
     function setKind(enabledKind) {
-        disabled = !enabledKind
+        disabled = !enabledKind || isForcedDisable
         enabled = enabledKind && !isForcedDisable
     }
     function showDash(tip) {

@@ -201,13 +201,14 @@ KvAbstractButton {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    // the value text of the option types
+    // the value text of the option types; a picture type draws it where it
+    // has no picture (an empty source leaves its images shown, drawing nothing)
     Text {
         id: optionTextItem
         z: 21
         visible: root.look !== null && text !== ""
-                 && !(root.imageOptionType && (root.mainImg.visible || root.mainDisableImg.visible
-                                               || root.mainCheckedImg.visible))
+                 && !(root.imageOptionType && String(root.source) !== ""
+                      && (root.mainImg.visible || root.mainDisableImg.visible || root.mainCheckedImg.visible))
         text: root.optionText
         textFormat: root.look ? root.look[4] : Text.PlainText
         color: root.textColor

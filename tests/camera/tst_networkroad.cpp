@@ -428,11 +428,15 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog_data()
     QTest::addColumn<QString>("typed");
     // false: the camera refuses again and the dialog asks again.
     QTest::addColumn<bool>("connects");
-    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true;
-    QTest::newRow("none saved, right typed") << QString() << kPassword << true;
-    QTest::newRow("wrong saved, wrong typed") << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false;
+    // The camera is on Wi-Fi, else on a cable.
+    QTest::addColumn<bool>("wifi");
+    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true;
+    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true;
+    QTest::newRow("wrong saved, wrong typed")
+        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true;
     // Longer than the scrambling holds: refused without reaching the camera.
-    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false;
+    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true;
+    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false;
 }
 
 void TestNetworkRoad::refusedPasswordAskedThroughDialog()
@@ -440,7 +444,15 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     QFETCH(QString, saved);
     QFETCH(QString, typed);
     QFETCH(bool, connects);
+    QFETCH(bool, wifi);
 
+    if (!wifi) {
+        QVERIFY(m_fixture.start(R"({"cameras": [{"model": "Rozado Sim N3", "connection": "lan",
+                                   "passwordState": "set", "password": "Rozado2026", "wifi": false}]})"));
+        m_adapter = &m_fixture.adapter();
+        m_index = test::firstCamera(kvrsim::Connection::Lan);
+        m_serial = QString::fromStdString(kvrsim::profileOf(m_index).serial);
+    }
     search();
     QVERIFY(listedCamera());
     const uint32_t key = kvrsim::deviceKey(m_index);
@@ -505,6 +517,11 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
         QVERIFY(listChanged.count() >= 1);
         // The file keeps the scrambled text, never the clear one.
         QVERIFY(!DeviceAdapterData::openPasswordFile()->value(m_serial).toString().contains(typed));
+        // Stored as the search found it: its live view is compressed for
+        // the connection it has.
+        CameraInfo camera;
+        QVERIFY(m_adapter->cameraInfoByUuid(QString::fromStdString(kvrsim::uuidOf(m_index)), &camera));
+        QCOMPARE(camera.isWlan, quint8(wifi ? 1 : 0));
     }
 }
 

@@ -361,7 +361,7 @@ void TestSettingWriters::mirroring()
 
     setMirroring(allCameras, saved, quint8(power), quint8(sendCmd));
     kvrsim::clearCallLogs();
-    QCOMPARE(m_fixture->adp_KVR_func_api_SS_Angle_SetParam(45), U::Ternary_True);
+    QCOMPARE(m_fixture->adp_KVR_func_api_SS_Angle_SetParam(4500), U::Ternary_True);
     QCOMPARE(callCount(m_index, "SS_SetStAngle"), 1);
     QCOMPARE(callCount(m_other, "SS_SetStAngle"), calls);
 }

@@ -334,13 +334,15 @@ Item {
                 verify(!button(names[j]).checked, names[j])
                 verify(!button(names[j]).enabled, names[j])
             }
-            compare(lvWindow.lvLevelIndicator, false)
-            compare(lvWindow.lvGridIndicator, false)
-            compare(lvWindow.lvGLineIndicator, false)
-            compare(lvWindow.lvHistogramIndicator, false)
+            // the switches and the rotation stay the user's settings
+            compare(lvWindow.lvLevelIndicator, data.level)
+            compare(lvWindow.lvGridIndicator, data.grid)
+            compare(lvWindow.lvGLineIndicator, data.guide)
+            compare(lvWindow.lvHistogramIndicator, data.hist)
             compare(lvWindow.overlayVisible, false)
-            compare(lvWindow.lvRotation, 0)
-            compare(lvWindow.lvRotationMode, false)
+            compare(lvWindow.lvRotation, data.rotation)
+            compare(lvWindow.lvRotationMode, data.auto)
+            verify(!panel.histogramArea.visible)
             verify(!button("rotationRow").enabled)
             verify(!panel.aspectRatioButton.enabled)
 

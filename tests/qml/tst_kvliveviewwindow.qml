@@ -273,9 +273,13 @@ TestCase {
         tryCompare(deviceAdapter, "imageQuality", std, 5000)
         setMultiView(true)
         tryCompare(deviceAdapter, "imageQuality", Kv.Utilities.LvImgQ_Low, 5000)
+        // shown on a button that looks as disabled as it is
+        tryCompare(button, "value", Kv.Utilities.LvImgQ_Low, 5000)
+        verify(!button.enabled && button.disabled)
         setMultiView(false)
         tryCompare(deviceAdapter, "imageQuality", std, 5000)
         tryCompare(button, "value", std, 5000)
+        verify(button.enabled && !button.disabled)
         compare(button.source, "qrc:/images/lv_quality_std.svg")
         window.visible = false
     }
@@ -368,6 +372,29 @@ TestCase {
             settleFocus(0)
             window.visible = false
         }
+    }
+
+    // The switches and the rotation are the user's settings: multi view
+    // shows and draws none of them, but the settings keep them, also when
+    // the window is closed in multi view as the program's quit closes it.
+    function test_i_switches_and_rotation_survive_multi_view() {
+        var user = { lvLevelIndicator: true, lvGridIndicator: true, lvRotation: 90, lvRotationMode: false }
+        var names = Object.keys(user)
+        var before = names.map(function(n) { return applicationSettings[n] })
+        var settings = function() { return names.map(function(n) { return applicationSettings[n] }) }
+        var panel = window.controlItem
+        setMultiView(false)
+        names.forEach(function(n) { window[n] = user[n] })
+        setMultiView(true)
+        window.show()
+        tryVerify(function() { return panel.blocked })
+        verify(!panel.levelButton.checked && !panel.gridButton.checked && !window.levelIndicator.visible)
+        compare(window.outputAngle, 0)
+        window.close()
+        compare(settings(), [true, true, 90, false])
+        setMultiView(false)
+        compare([panel.levelButton.checked, panel.gridButton.checked, window.outputAngle], [true, true, 90])
+        names.forEach(function(n, k) { applicationSettings[n] = before[k] })
     }
 
     // AF with the AF area of this camera code and pattern metering, as the

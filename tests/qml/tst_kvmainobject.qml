@@ -324,6 +324,36 @@ TestCase {
         deviceAdapter.isPowerSavingWaitDialogOpen = false
     }
 
+    Component {
+        id: connectWindowComponent
+        KvConnectWindow {}
+    }
+
+    // The search reports from its thread: an interface busy through a whole
+    // search, right after the search before ended, hears of its end, once.
+    function test_searchEndHeardWhileTheInterfaceIsBusy_data() {
+        return [{ tag: "busy 3 s", busy: 3000 }, { tag: "busy 1.5 s", busy: 1500 }]
+    }
+    function test_searchEndHeardWhileTheInterfaceIsBusy(data) {
+        if (!deviceAdapter.isCamerasConnected)
+            compare(deviceAdapter.adp_KVR_func_api_Init(), 1)
+        var window = createTemporaryObject(connectWindowComponent, test)
+        var ends = []
+        window.searchCompleted.connect(function(background) { ends.push(background) })
+        var search = function() { verify(deviceAdapter.deviceSearch.startSearch(false, false, 1)) }
+        if (deviceAdapter.deviceSearch.devSearchStatus !== Kv.DeviceSearch.DEVSEARCH_STATUS_Stop) {
+            search()
+            tryVerify(function() { return ends.length === 1 }, 10000)
+            ends = []
+        }
+        search()
+        interfaceThread.block(data.busy)
+        tryVerify(function() { return ends.length > 0 }, 10000)
+        wait(20)
+        compare(ends, [false])
+        verify(!window.visible)
+    }
+
     // The windows are built asynchronously; a search or a connection that
     // ends first must still leave its window on the screen once it exists.
     function test_earlyAnswersReachWindowsBuiltLater() {

@@ -67,7 +67,11 @@ TestCase {
         win.cameraValueGetComplete()
     }
 
+    // the dials a row turned, turned back after it: [camera, setting, code]
+    property var dialled: []
     function cleanup() {
+        dialled.forEach(function(d) { simulator.turnDial(d[0], d[1], d[2]) })
+        dialled = []
         keyboard.answerActivationAsWindowManager(null)
         // the camera's filter session ends with the filter window's Cancel only
         var filter = win.movieQualityPopup.filterWindow
@@ -98,14 +102,23 @@ TestCase {
             { tag: "AF mode", button: "afModeButton", target: "autoFocusMode" },
             { tag: "photo style", button: "photoStyleButton", target: "photoStyle" },
             { tag: "metering", button: "meteringButton", target: "meteringMode" },
-            { tag: "colour temperature", button: "colorTemperatureButton", target: "whiteBalanceKSet" }
+            { tag: "colour temperature", button: "colorTemperatureButton", target: "whiteBalanceKSet" },
+            // the camera's shutter angles are hundredths of a degree
+            { tag: "shutter angle", button: "shutterSpeedButton", target: "shutterSpeedAngle", dial: ["ssGain", 2],
+              text: "180d" }
         ]
     }
     function test_buttons_follow_the_offer(data) {
         var button = win[data.button]
-        compare(button.target, data.target)
+        if (data.dial)
+            dialled = simulator.connectedCameras().map(function(c) {
+                return [c, data.dial[0], simulator.turnDial(c, data.dial[0], data.dial[1])]
+            })
+        tryCompare(button, "target", data.target, 5000)
         verify(deviceAdapter[data.target + "CapabilityNum"]() >= 2)
         compare(button.value, deviceAdapter[data.target])
+        if (data.text !== undefined)
+            compare(button.optionText, data.text)
         verify(button.enabled)
         button.isForcedDisable = true
         button.optionSelect(deviceAdapter[data.target])
@@ -447,6 +460,28 @@ TestCase {
         compare(win.pictureCountText, Main.pictureCountText(deviceAdapter.imageFreeSpace, deviceAdapter.statusOfCards))
         compare(win.recordingTimeText, Main.recordingTimeText(deviceAdapter.secondFreeSpace, deviceAdapter.statusOfCards))
         compare("" + win.batteryImage, Main.batteryImage(deviceAdapter.batteryLevel))
+    }
+
+    // The camera's error box as the real one behaves: a box on the screen
+    // takes no second open() until it has been answered.
+    QtObject {
+        id: errorBoxStandIn
+        property string text
+        property bool visible
+        property var shown: []
+        function open() { if (!visible) { visible = true; shown.push(text) } }
+        function close() { visible = false }
+    }
+    // The box tells the camera's last error that has a text.
+    function test_camera_error_box_tells_the_last_error() {
+        var box = win.cameraErrorBox
+        win.cameraErrorBox = errorBoxStandIn
+        simulator.reportErrors(simulator.connectedCameras()[0], [12, 1, 397])
+        tryVerify(function() { return errorBoxStandIn.shown.length > 0 }, 5000)
+        win.cameraErrorBox = box
+        simulator.reportErrors(simulator.connectedCameras()[0], [0])
+        compare(errorBoxStandIn.shown.length, 1)
+        verify(errorBoxStandIn.shown[0].indexOf(qsTranslate("KvMainWindow", "ERR-397")) > 0, errorBoxStandIn.shown[0])
     }
 
     // Both holds go through the camera: the flag only moves on success.

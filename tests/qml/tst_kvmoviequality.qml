@@ -168,6 +168,14 @@ TestCase {
         tryCompare(qualityButton, "value", other.value)
     }
 
+    // With no quality that matches the filter, the button draws a dash.
+    function test_button_without_a_quality_shows_a_dash() {
+        qualityButton.optionSelect(0x7FFFFFFF)
+        var shown = [qualityButton.optionText, qualityButton.disabled, qualityButton.optionItem.visible]
+        qualityButton.refresh()
+        compare(shown, ["-", true, true], "text, disabled, drawn")
+    }
+
     // Every quality the camera lists has its picture among the program's
     // images, under every recording format it offers (the picture's name
     // follows the format): unfiltered (the quality button's too) and under

@@ -165,13 +165,14 @@ TestCase {
         verify(wb.enabled)
     }
 
+    // A button forced off looks disabled too: no hover, no light text.
     function test_forced_disable() {
         wb.isForcedDisable = true
         wb.optionSelect(deviceAdapter.whiteBalance)
-        verify(!wb.enabled)
-        verify(!wb.disabled)
+        var forced = [wb.enabled, wb.disabled]
         wb.isForcedDisable = false
         wb.optionSelect(deviceAdapter.whiteBalance)
+        compare(forced, [false, true], "enabled, disabled")
         verify(wb.enabled)
     }
 

@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -114,6 +115,25 @@ public:
     }
     // Pulls the camera out, as the photographer does.
     Q_INVOKABLE void unplug(int index) { kvrsim::unplug(index); }
+    // The camera's error list from now on, as it announces it: its codes
+    // in the camera's order, all of one date.
+    Q_INVOKABLE void reportErrors(int index, const QVariantList &codes)
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> errors;
+        for (const QVariant &code : codes)
+            errors.emplace_back(0x26031514u, code.toUInt());
+        kvrsim::setErrors(index, errors);
+    }
+};
+
+// Keeps the interface's thread busy, as a long piece of work on it does:
+// what other threads announce meanwhile waits in its queue.
+class InterfaceThread : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void block(int ms) const { QThread::msleep(ulong(qMax(ms, 0))); }
 };
 
 // The disks a QML test plugs in, and the pictures that reach a folder.
@@ -375,6 +395,7 @@ public slots:
         c->setContextProperty(QStringLiteral("disks"), &m_disks);
         c->setContextProperty(QStringLiteral("signalReceivers"), &m_receivers);
         c->setContextProperty(QStringLiteral("keyboard"), &m_keyboard);
+        c->setContextProperty(QStringLiteral("interfaceThread"), &m_interfaceThread);
         c->setContextProperty(QStringLiteral("networkRequests"), &m_network);
         m_language.setEngine(engine);
         c->setContextProperty(QStringLiteral("language"), &m_language);
@@ -436,6 +457,7 @@ private:
     Disks m_disks;
     SignalReceivers m_receivers;
     Keyboard m_keyboard;
+    InterfaceThread m_interfaceThread;
     // Outlives every engine of the run.
     test::NetworkRequests m_network;
     QTemporaryDir m_folder;
