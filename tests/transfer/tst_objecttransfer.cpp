@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -289,6 +290,7 @@ private slots:
     void shutdownDuringLastStillReadLeavesNothing();
     void cutting_data();
     void cutting();
+    void cameraCountHoldsNothingUp();
     void refusedCutKeepsTheNumber();
     // Last: the other camera does not come back.
     void cameraLostMidTransferLeavesNothing();
@@ -1245,6 +1247,25 @@ void TestObjectTransfer::cutting()
     for (const QString &name : expected)
         if (!existing.contains(name))
             QVERIFY(readAll(folder() + "/" + name).startsWith("\xFF\xD8"));
+}
+
+void TestObjectTransfer::cameraCountHoldsNothingUp()
+{
+    // Whatever count the camera sends, the cut starts at once, a still saved
+    // while it runs goes to disk, and the photographer's cancel ends it.
+    setCamera(1, 0, 0, true);
+    DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+    writeFile(folder() + "/IMG_0001_05.jpg", "taken");
+    kvrsim::offerCut(m_index, 0xFFFFFFFF);
+    QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm));
+    QCOMPARE(m_copy->cut6K4KDataNum(), INT_MAX);
+    m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+    QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KDataProgress() >= 2));
+    m_copy->startObjectReqTransfer(int(addObject(1, 4096)), m_uuid);
+    QVERIFY(pictures(folder()).contains("IMG_0002.jpg"));
+    QVERIFY(pictures(folder()).contains("IMG_0001_06.jpg"));
+    m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);
+    QCOMPARE(callCount(m_index, "Rec_Ctrl_4K6K"), 2); // the start, then the stop
 }
 
 void TestObjectTransfer::refusedCutKeepsTheNumber()
