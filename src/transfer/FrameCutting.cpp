@@ -177,9 +177,14 @@ void Cut6K4KWorkers::frame()
         FileNameReservations::reserveLocked(path);
     }
     SafeFileWriter writer(path);
-    if (!writer.open() || !writer.write(m_frameBuffer.get(), size) || !writer.commit(nextFree)) {
+    const bool saved = writer.open() && writer.write(m_frameBuffer.get(), size) && writer.commit(nextFree);
+    // A refused frame uses up its number too, so the next one is told by a
+    // name of its own rather than the same free name again.
+    if (number < std::numeric_limits<int>::max())
+        m_copy.setCut6K4KDataStartNum(number + 1);
+    if (!saved) {
         writer.abort();
-        m_copy.reportFrameFailure(QString(), path, writer.errorString(), ObjectCopy::TF_Write);
+        m_copy.reportFrameFailure(QString(), writer.path(), writer.errorString(), ObjectCopy::TF_Write);
         return;
     }
     m_copy.setCut6K4KDataProgressInc();
