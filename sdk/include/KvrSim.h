@@ -56,6 +56,7 @@ struct CameraProfile
     uint32_t features[7] = {0, 0, 0, 0, 0x11111111u, 0, 0x1u}; // extended device id words
     bool cardInserted = true;
     uint16_t lvShootingStatus = 0; // live-view composite shooting status at start
+    uint32_t burstFrames = 30;     // frames a 6K/4K burst offers for cutting when it ends
     // Functions the camera refuses (name without KVR_func_api_), or single
     // remote-control codes written as "0x03000024".
     std::vector<std::string> refused;
@@ -112,7 +113,7 @@ KVR_API void reset();
 
 // Scenarios. The JSON form: {"cameras": [ {camera fields as in CameraProfile,
 // "connection": "usb"|"lan", "passwordState": "none"|"unset"|"set",
-// "settings": {"<name>": {"current": n, "offered": [n, ...]}}, "lvShootingStatus": n, "refused":
+// "settings": {"<name>": {"current": n, "offered": [n, ...]}}, "lvShootingStatus": n, "burstFrames": n, "refused":
 // ["Rec_Ctrl_Zoom", ...]} ]}; numbers may also be written as text ("0xFF")
 // and must fit 32 bits (-1 stands for 0xFFFFFFFF). Files above 4 MiB are refused.
 // sdk/scenarios/studio.json is an example. Loading replaces every camera;
@@ -278,7 +279,8 @@ KVR_API std::vector<uint8_t> objectBytes(int index, uint32_t handle, uint64_t of
 // 6K/4K cutting: a burst of `frames` ready to cut (KVR_EVENT_4K6K_READY with
 // the frame count). Rec_Ctrl_4K6K start (refused with no burst ready)
 // announces one KVR_EVENT_FRAME_DATA per frame, with the frame number 1, 2,
-// ... as parameter; 4k6k_Cutting_Get_StreamFrame_data hands out the frames
+// ... as parameter, up to 64 frames ahead of the reads (the rest as frames
+// are read); 4k6k_Cutting_Get_StreamFrame_data hands out the frames
 // in that order (a JPEG showing the camera's name and the frame number) and,
 // after the last, the camera announces KVR_EVENT_4K6K_CUT_STOP. Stop drops
 // the frames not yet read and announces KVR_EVENT_4K6K_CUT_STOP; cancel drops

@@ -347,12 +347,13 @@ void effects(Camera &camera, uint32_t code, const int32_t *params, uint16_t coun
     case KVR_CMD_4K_BURST_STOP:
     case KVR_CMD_4K_PRECAP_END:
         // The burst is kept as one movie file, from which frames are cut;
-        // the camera then offers the burst for cutting (a second's frames).
+        // the camera then offers the burst for cutting (by default a
+        // second's frames).
         if (camera.burst4K)
             addObject(camera, KVR_OBJECT_FORMAT_MOVIE);
         announceStatus(camera, KVR_CAMERA_STATUS_IDLE);
         if (camera.burst4K)
-            offerCut(camera, 30);
+            offerCut(camera, camera.profile.burstFrames);
         camera.burst4K = false;
         break;
     case KVR_CMD_RELEASE_HALFS_START:

@@ -214,6 +214,8 @@ bool profileFromJson(const Json &j, kvrsim::CameraProfile &profile, std::string 
             return bad("lvShootingStatus");
         profile.lvShootingStatus = uint16_t(status);
     }
+    if (const Json *m = j.member("burstFrames"); m && !toCode(*m, profile.burstFrames))
+        return bad("burstFrames");
     if (const Json *m = j.member("features")) {
         std::vector<uint32_t> words;
         if (!toCodes(*m, words))

@@ -1097,9 +1097,21 @@ void offerCut(Camera &camera, uint32_t frames)
 {
     camera.cut.offered = frames;
     camera.cut.cutting = false;
-    camera.cut.pending.clear();
     postCameraEvent(camera, KVR_EVENT_4K6K_READY, frames);
 }
+
+namespace {
+
+constexpr uint64_t kFramesAnnouncedAhead = 64;
+
+void announceFrames(Camera &camera)
+{
+    CutState &cut = camera.cut;
+    while (cut.announced < cut.offered && cut.announced < cut.nextFrame + kFramesAnnouncedAhead - 1)
+        postCameraEvent(camera, KVR_EVENT_FRAME_DATA, uint32_t(++cut.announced));
+}
+
+} // namespace
 
 bool cutControl(Camera &camera, uint32_t code)
 {
@@ -1109,17 +1121,15 @@ bool cutControl(Camera &camera, uint32_t code)
         if (cut.offered == 0 || cut.cutting)
             return false;
         cut.cutting = true;
-        for (uint32_t frame = 1; frame <= cut.offered; ++frame) {
-            cut.pending.push_back(frame);
-            postCameraEvent(camera, KVR_EVENT_FRAME_DATA, frame);
-        }
+        cut.nextFrame = 1;
+        cut.announced = 0;
+        announceFrames(camera);
         return true;
     case KVR_CMD_4K6K_CUT_CANCEL:
         cut.offered = 0;
         return true;
     case KVR_CMD_4K6K_CUT_STOP:
         if (cut.cutting) {
-            cut.pending.clear();
             cut.cutting = false;
             cut.offered = 0;
             postCameraEvent(camera, KVR_EVENT_4K6K_CUT_STOP, 0);
@@ -1238,9 +1248,9 @@ uint8_t KVR_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t *buffer, uint32_t
         return call.fail(KVR_ERR_INVALID_PARAM);
     Camera &camera = *call.camera();
     CutState &cut = camera.cut;
-    if (!cut.cutting || cut.pending.empty())
+    if (!cut.cutting || cut.nextFrame > cut.offered)
         return call.fail(KVR_ERR_NO_DATA);
-    const std::vector<uint8_t> jpeg = frameJpeg(camera, cut.pending.front());
+    const std::vector<uint8_t> jpeg = frameJpeg(camera, uint32_t(cut.nextFrame));
     const uint32_t capacity = *size;
     if (cut.nextFrameSize >= 0) {
         // A camera that overstates its frame: the size word says more than
@@ -1256,11 +1266,12 @@ uint8_t KVR_func_api_4k6k_Cutting_Get_StreamFrame_data(uint8_t *buffer, uint32_t
         std::memcpy(buffer, jpeg.data(), jpeg.size());
         *size = uint32_t(jpeg.size());
     }
-    cut.pending.pop_front();
-    if (cut.pending.empty()) {
+    if (++cut.nextFrame > cut.offered) {
         cut.cutting = false;
         cut.offered = 0;
         postCameraEvent(camera, KVR_EVENT_4K6K_CUT_STOP, 0);
+    } else {
+        announceFrames(camera);
     }
     return call.succeed();
 }

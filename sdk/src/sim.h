@@ -212,8 +212,12 @@ struct CutState
 {
     uint32_t offered = 0; // frames of the burst waiting to be cut (0: none)
     bool cutting = false;
-    std::deque<uint32_t> pending; // frame numbers not yet read
-    int64_t nextFrameSize = -1;   // the size word the next frame reports
+    // While cutting: the next frame to hand out and the last one announced.
+    // Frames are announced a window ahead of the reads, as a camera sends
+    // them while it cuts, so a burst of any count costs only the window.
+    uint64_t nextFrame = 0;
+    uint64_t announced = 0;
+    int64_t nextFrameSize = -1; // the size word the next frame reports
 };
 
 // The release effects' entry: a new object on the card, announced as the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace kavrotether::naming {
 
@@ -267,25 +268,41 @@ FrameBase frameBaseName(const QString &prefix, const QString &label, bool camera
     return base;
 }
 
-std::optional<int> frameStartNumber(const QString &baseName, int count, const TakenFn &taken,
-                                    const std::function<bool()> &interrupted)
+std::optional<int> frameNumberOf(const QString &baseName, const QString &fileName)
+{
+    const QString head = baseName + QLatin1Char('_');
+    const QLatin1String tail(".jpg");
+    if (fileName.size() < head.size() + 2 + tail.size() || !fileName.startsWith(head, Qt::CaseInsensitive)
+        || !fileName.endsWith(tail, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QStringView digits = QStringView(fileName).mid(head.size(), fileName.size() - head.size() - tail.size());
+    const bool allDigits = std::all_of(digits.begin(), digits.end(),
+                                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    bool ok = false;
+    const int number = allDigits ? digits.toInt(&ok) : 0;
+    // Only the name frameFileName gives: "_5" and "_005" are not frame 5's.
+    if (!ok || numberText(number, 2) != digits)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> frameStartNumber(int count, std::vector<int> taken, const std::function<bool()> &interrupted)
 {
     if (count <= 0)
         return 1;
-    int start = 1;
+    std::sort(taken.begin(), taken.end());
+    // Wide enough for start + count - 1 with both near the int limit.
+    qint64 start = 1;
     for (;;) {
         if (interrupted && interrupted())
             return std::nullopt;
-        int highestTaken = 0;
-        for (int n = start + count - 1; n >= start; --n) {
-            if (taken(frameFileName(baseName, n))) {
-                highestTaken = n;
-                break;
-            }
-        }
-        if (highestTaken == 0)
-            return start;
-        start = highestTaken + 1;
+        if (start > std::numeric_limits<int>::max())
+            return std::nullopt;
+        const qint64 last = start + count - 1;
+        const auto above = std::upper_bound(taken.begin(), taken.end(), last);
+        if (above == taken.begin() || *std::prev(above) < start)
+            return int(start);
+        start = qint64(*std::prev(above)) + 1;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kavrotether::naming {
 
@@ -129,9 +130,14 @@ struct FrameBase
     int storeFileNumber = 0;
 };
 FrameBase frameBaseName(const QString &prefix, const QString &label, bool cameraInName, int fileNumber);
-// The first frame number S such that S .. S + count - 1 are all free;
-// unset when interrupted.
-std::optional<int> frameStartNumber(const QString &baseName, int count, const TakenFn &taken,
-                                    const std::function<bool()> &interrupted);
+// The frame number a name in the folder stands for under the base name
+// ("IMG_0042_05.jpg": 5), letters in either case, as a storage that ignores
+// case sees them; unset for any other name, and for a number no frame can
+// carry.
+std::optional<int> frameNumberOf(const QString &baseName, const QString &fileName);
+// The first frame number S such that S .. S + count - 1 are all free of the
+// numbers taken (in any order), found from them alone, whatever the count;
+// unset when interrupted, or when no S is left below the int limit.
+std::optional<int> frameStartNumber(int count, std::vector<int> taken, const std::function<bool()> &interrupted);
 
 } // namespace kavrotether::naming

@@ -8,9 +8,14 @@
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace kavrotether {
 
@@ -63,7 +68,8 @@ void Cut6K4KWorkers::ready()
     uint count = 0;
     if (!adapter || adapter->adp_KVR_func_api_GetEventTag(&count, kReadyEvent) != Utilities::Ternary_True)
         return;
-    m_copy.resetCutting(int(count));
+    // A count past the int range is no count of frames to show or cut.
+    m_copy.resetCutting(int(std::min<uint>(count, std::numeric_limits<int>::max())));
     QMetaObject::invokeMethod(&m_copy, "setCut6K4KDataProgressValue", Qt::QueuedConnection, Q_ARG(int, 0));
     QMetaObject::invokeMethod(&m_copy, "setCut6K4KStateValue", Qt::QueuedConnection,
                               Q_ARG(int, ObjectCopy::CT6K4K_Confirm));
@@ -93,28 +99,46 @@ void Cut6K4KWorkers::start6K4K()
     int previousNumber = 0;
     {
         // The running number is taken under the naming lock like every
-        // other, and used up before the camera is asked; a refusal gives it
+        // other, and used up before the folder is read, so a still saved
+        // meanwhile takes the next one; a cut that does not start gives it
         // back only when nobody took a later one meanwhile.
         std::lock_guard<std::mutex> g(FileNameReservations::lock());
         previousNumber = runningNumber::currentLocked(settings);
         base = naming::frameBaseName(preferences.prefix, label, preferences.cameraInName, previousNumber);
-        const auto taken = [&](const QString &name) {
-            return FileNameReservations::isTakenLocked(folder + QLatin1Char('/') + name);
-        };
-        const std::optional<int> start = naming::frameStartNumber(base.baseName, count, taken,
-                                                                  [this] { return interrupted(); });
-        if (!start)
-            return;
-        m_copy.setCut6K4KDataDirPath(folder);
-        m_copy.setCut6K4KDataBaseName(base.baseName);
-        m_copy.setCut6K4KDataStartNum(*start);
         runningNumber::setLocked(base.storeFileNumber);
     }
-    if (sendControl(adapter, kStartCutting) != Utilities::Ternary_True) {
-        std::lock_guard<std::mutex> g(FileNameReservations::lock());
-        if (runningNumber::currentLocked(settings) == base.storeFileNumber)
-            runningNumber::setLocked(previousNumber);
+    const auto giveBack = [&] {
+        {
+            std::lock_guard<std::mutex> g(FileNameReservations::lock());
+            if (runningNumber::currentLocked(settings) == base.storeFileNumber)
+                runningNumber::setLocked(previousNumber);
+        }
+        if (!closed())
+            runningNumber::persist(settings);
+    };
+    // The count is the camera's: the start is found from one reading of the
+    // folder, without the naming lock every other save needs, and a frame
+    // that meets a name taken after it was read moves on to the next free one.
+    std::vector<int> taken;
+    QDirIterator names(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (!interrupted() && names.hasNext()) {
+        names.next();
+        if (const std::optional<int> number = naming::frameNumberOf(base.baseName, names.fileName()))
+            taken.push_back(*number);
     }
+    const std::optional<int> start = naming::frameStartNumber(count, std::move(taken),
+                                                              [this] { return interrupted(); });
+    if (!start) {
+        if (!interrupted())
+            m_copy.reportFrameFailure(uuid, folder, QStringLiteral("no frame numbers left for the cut"),
+                                      ObjectCopy::TF_Folder);
+        return giveBack();
+    }
+    m_copy.setCut6K4KDataDirPath(folder);
+    m_copy.setCut6K4KDataBaseName(base.baseName);
+    m_copy.setCut6K4KDataStartNum(*start);
+    if (sendControl(adapter, kStartCutting) != Utilities::Ternary_True)
+        return giveBack();
     runningNumber::persist(settings);
 }
 
@@ -141,9 +165,10 @@ void Cut6K4KWorkers::frame()
         return;
     int number = m_copy.cut6K4KDataStartNum();
     const auto nextFree = [&] {
-        while (FileNameReservations::isTakenLocked(folder + QLatin1Char('/') + naming::frameFileName(baseName, number)))
+        const auto pathOf = [&] { return folder + QLatin1Char('/') + naming::frameFileName(baseName, number); };
+        while (number < std::numeric_limits<int>::max() && FileNameReservations::isTakenLocked(pathOf()))
             ++number;
-        return folder + QLatin1Char('/') + naming::frameFileName(baseName, number);
+        return pathOf();
     };
     QString path;
     {
@@ -152,9 +177,14 @@ void Cut6K4KWorkers::frame()
         FileNameReservations::reserveLocked(path);
     }
     SafeFileWriter writer(path);
-    if (!writer.open() || !writer.write(m_frameBuffer.get(), size) || !writer.commit(nextFree)) {
+    const bool saved = writer.open() && writer.write(m_frameBuffer.get(), size) && writer.commit(nextFree);
+    // A refused frame uses up its number too, so the next one is told by a
+    // name of its own rather than the same free name again.
+    if (number < std::numeric_limits<int>::max())
+        m_copy.setCut6K4KDataStartNum(number + 1);
+    if (!saved) {
         writer.abort();
-        m_copy.reportFrameFailure(QString(), path, writer.errorString(), ObjectCopy::TF_Write);
+        m_copy.reportFrameFailure(QString(), writer.path(), writer.errorString(), ObjectCopy::TF_Write);
         return;
     }
     m_copy.setCut6K4KDataProgressInc();

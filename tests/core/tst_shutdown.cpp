@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -521,6 +522,7 @@ void TestShutdown::heldTransferAtClose_data()
     QTest::addColumn<QString>("call"); // the stand-in function that hangs
     QTest::addColumn<Held>("held");
     QTest::addColumn<uint>("format");
+    // A cut's frame count for the 6K/4K start.
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("exit"); // the program ends with the call still held
     const qint64 natural = kvrsim::NaturalSize;
@@ -542,7 +544,8 @@ void TestShutdown::heldTransferAtClose_data()
         {"size", "Get_Object_DataSize", Held::Still, 1, natural},
         {"file name", "Get_Object_FileName", Held::Still, 1, natural},
         {"movie chunk, import cancelled", "Get_Partial_ObjectEx", Held::Movie, 5, qint64(3 << 20)},
-        {"6K/4K start", "Rec_Ctrl_4K6K", Held::Start6K4K, 0, 0},
+        {"6K/4K start", "Rec_Ctrl_4K6K", Held::Start6K4K, 0, 3},
+        {"6K/4K start after a camera's count of 2147483647", "Rec_Ctrl_4K6K", Held::Start6K4K, 0, INT_MAX},
         {"camera search", "GetPnPDeviceInfo", Held::Search, 0, 0},
         {"network camera search", "GetPnPDeviceInfo", Held::NetworkSearch, 0, 0},
         {"certificate of a camera found", "ptpip_GetCertPEM", Held::Certificate, 0, 0},
@@ -789,7 +792,7 @@ void TestShutdown::heldTransferAtClose()
         owners->copy.setObjectAddState(ObjectCopy::OAS_Movie_Start);
         break;
     case Held::Start6K4K:
-        owners->copy.setCut6K4KDataNum(3);
+        owners->copy.setCut6K4KDataNum(int(size)); // the frame count
         owners->copy.setCut6K4KState(ObjectCopy::CT6K4K_Start);
         break;
     default:

@@ -619,7 +619,7 @@ private slots:
         file.write(R"({"cameras": [
             {"model": "Json Sim", "serial": "JS1", "connection": "usb",
              "settings": {"aperture": {"current": 28, "offered": [28, 40]}},
-             "refused": ["Rec_Ctrl_Zoom"]},
+             "refused": ["Rec_Ctrl_Zoom"], "burstFrames": -1},
             {"model": "Json Net", "connection": "lan", "passwordState": "unset", "mac": "00112233AABB",
              "lvShootingStatus": 1}
         ]})");
@@ -635,6 +635,8 @@ private slots:
         QCOMPARE(kvrsim::deviceKey(lan), 0x2233AABBu);
         QCOMPARE(kvrsim::status(lan).lvShootingStatus, uint16_t(1));
         QCOMPARE(kvrsim::status(usb).lvShootingStatus, uint16_t(0));
+        QCOMPARE(kvrsim::profileOf(usb).burstFrames, 0xFFFFFFFFu);
+        QCOMPARE(kvrsim::profileOf(lan).burstFrames, 30u);
     }
 
     // Scenario files come from outside: damaged text is refused or read,

@@ -1,6 +1,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <climits>
+
 #include "transfer/FileNaming.h"
 
 using namespace kavrotether;
@@ -261,6 +263,13 @@ void TestFileNaming::frameStartNumber_data()
     QTest::newRow("collision past the run") << 3 << QStringList{"IMG_0042_04.jpg"} << 1;
     QTest::newRow("no frames") << 0 << QStringList{"IMG_0042_01.jpg"} << 1;
     QTest::newRow("three digits") << 2 << QStringList{"IMG_0042_01.jpg", "IMG_0042_100.jpg"} << 2;
+    QTest::newRow("a camera's count of 2147483647") << INT_MAX << QStringList{"IMG_0042_05.jpg"} << 6;
+    QTest::newRow("no start left below the limit") << INT_MAX << QStringList{"IMG_0042_2147483647.jpg"} << -1;
+    QTest::newRow("names of no frame") << 2
+                                       << QStringList{"IMG_0042_1.jpg", "IMG_0042_002.jpg", "IMG_0042_01.png",
+                                                      "IMG_00421_01.jpg", "IMG_0042_99999999999.jpg"}
+                                       << 1;
+    QTest::newRow("either case") << 2 << QStringList{"img_0042_02.JPG"} << 3;
 }
 
 void TestFileNaming::frameStartNumber()
@@ -268,12 +277,14 @@ void TestFileNaming::frameStartNumber()
     QFETCH(int, count);
     QFETCH(QStringList, existing);
     QFETCH(int, expected);
-    const QSet<QString> taken(existing.cbegin(), existing.cend());
-    const auto isTaken = [&](const QString &n) { return taken.contains(n); };
-    QCOMPARE(naming::frameStartNumber(QStringLiteral("IMG_0042"), count, isTaken, {}).value_or(-1), expected);
+    std::vector<int> taken;
+    for (const QString &name : existing)
+        if (const std::optional<int> number = naming::frameNumberOf(QStringLiteral("IMG_0042"), name))
+            taken.push_back(*number);
+    QCOMPARE(naming::frameStartNumber(count, taken, {}).value_or(-1), expected);
     // Interrupted: no start number, so nothing is sent.
     if (count > 0)
-        QVERIFY(!naming::frameStartNumber(QStringLiteral("IMG_0042"), count, isTaken, [] { return true; }));
+        QVERIFY(!naming::frameStartNumber(count, taken, [] { return true; }));
 }
 
 void TestFileNaming::frameNames_data()

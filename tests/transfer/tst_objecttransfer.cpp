@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -289,6 +291,7 @@ private slots:
     void shutdownDuringLastStillReadLeavesNothing();
     void cutting_data();
     void cutting();
+    void cameraCountHoldsNothingUp();
     void refusedCutKeepsTheNumber();
     // Last: the other camera does not come back.
     void cameraLostMidTransferLeavesNothing();
@@ -1209,13 +1212,19 @@ void TestObjectTransfer::cutting_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<uint>("oversized");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("empty folder") << QStringList() << 0u
-                                  << QStringList{"IMG_0001_01.jpg", "IMG_0001_02.jpg", "IMG_0001_03.jpg"};
+    // The frames a full disk refuses, as the notice names them; none: the
+    // disk takes every frame.
+    QTest::addColumn<QStringList>("refused");
+    const QStringList none;
+    const QStringList three{"IMG_0001_01.jpg", "IMG_0001_02.jpg", "IMG_0001_03.jpg"};
+    QTest::newRow("empty folder") << QStringList() << 0u << three << none;
     QTest::newRow("a frame name taken") << QStringList{"IMG_0001_02.jpg"} << 0u
                                         << QStringList{"IMG_0001_02.jpg", "IMG_0001_03.jpg", "IMG_0001_04.jpg",
-                                                       "IMG_0001_05.jpg"};
+                                                       "IMG_0001_05.jpg"}
+                                        << none;
     QTest::newRow("oversized frame") << QStringList() << uint(ObjectCopy::kFrameBufferSize + 1)
-                                     << QStringList{"IMG_0001_01.jpg", "IMG_0001_02.jpg"};
+                                     << QStringList{"IMG_0001_01.jpg", "IMG_0001_02.jpg"} << none;
+    QTest::newRow("full disk") << QStringList() << 0u << none << three;
 }
 
 void TestObjectTransfer::cutting()
@@ -1223,11 +1232,22 @@ void TestObjectTransfer::cutting()
     QFETCH(QStringList, existing);
     QFETCH(uint, oversized);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, refused);
     for (const QString &name : existing)
         writeFile(folder() + "/" + name, "taken");
     setCamera(1, 0, 0, true);
     DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
     QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
+    QStringList named;
+    QObject here; // the names arrive queued, on this thread
+    connect(m_copy.get(), &ObjectCopy::objectTransferFailed, &here,
+            [&](const QString &path, const QString &, const QString &, int cause) {
+                if (cause == ObjectCopy::TF_Write)
+                    named << QFileInfo(path).fileName();
+            });
+    std::optional<FaultyStorage> storage;
+    if (!refused.isEmpty())
+        storage.emplace(folder(), FaultyStorage::Full);
 
     kvrsim::offerCut(m_index, 3);
     QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm));
@@ -1235,16 +1255,36 @@ void TestObjectTransfer::cutting()
     if (oversized)
         kvrsim::setNextFrameSize(m_index, oversized);
     m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
-    const int frames = oversized ? 2 : 3;
+    const int frames = oversized ? 2 : 3 - int(refused.size());
     QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KDataProgress() == frames));
     QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Stop));
+    QTRY_COMPARE(named, refused);
     QCOMPARE(pictures(folder()), expected);
     QCOMPARE(m_appSettings->fileNumber(), 1);
-    QCOMPARE(failed.count(), oversized ? 1 : 0);
+    QCOMPARE(failed.count(), oversized ? 1 : int(refused.size()));
     QVERIFY(!oversized || !failed.at(0).at(4).toBool());
     for (const QString &name : expected)
         if (!existing.contains(name))
             QVERIFY(readAll(folder() + "/" + name).startsWith("\xFF\xD8"));
+}
+
+void TestObjectTransfer::cameraCountHoldsNothingUp()
+{
+    // Whatever count the camera sends, the cut starts at once, a still saved
+    // while it runs goes to disk, and the photographer's cancel ends it.
+    setCamera(1, 0, 0, true);
+    DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+    writeFile(folder() + "/IMG_0001_05.jpg", "taken");
+    kvrsim::offerCut(m_index, 0xFFFFFFFF);
+    QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm));
+    QCOMPARE(m_copy->cut6K4KDataNum(), INT_MAX);
+    m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+    QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KDataProgress() >= 2));
+    m_copy->startObjectReqTransfer(int(addObject(1, 4096)), m_uuid);
+    QVERIFY(pictures(folder()).contains("IMG_0002.jpg"));
+    QVERIFY(pictures(folder()).contains("IMG_0001_06.jpg"));
+    m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Stop);
+    QCOMPARE(callCount(m_index, "Rec_Ctrl_4K6K"), 2); // the start, then the stop
 }
 
 void TestObjectTransfer::refusedCutKeepsTheNumber()
