@@ -154,7 +154,7 @@ void Cut6K4KWorkers::frame()
     SafeFileWriter writer(path);
     if (!writer.open() || !writer.write(m_frameBuffer.get(), size) || !writer.commit(nextFree)) {
         writer.abort();
-        m_copy.reportFrameFailure(QString(), path, writer.errorString(), ObjectCopy::TF_Write);
+        m_copy.reportFrameFailure(QString(), path, writer.errorString(), ObjectCopy::writeFailure(writer));
         return;
     }
     m_copy.setCut6K4KDataProgressInc();
