@@ -6,6 +6,7 @@
 #include <QRecursiveMutex>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <atomic>
@@ -23,6 +24,7 @@
 #include "settings/SettingEvents.def"
 #include "settings/SettingMembers.h"
 #include "DeviceSearch.h"
+#include "PictureWait.h"
 #include "SearchCameraListItemObject.h"
 #include "WorkerCommands.def"
 #include "shooting/ShootingCommands.def"
@@ -68,6 +70,7 @@ public:
     Q_PROPERTY(kavrotether::VideoAdapter *videoSource READ videoSource WRITE setVideoSource NOTIFY videoSourceChanged)
     Q_PROPERTY(kavrotether::LiveViewManager *liveViewManager READ liveViewManager NOTIFY liveViewManagerChanged)
     Q_PROPERTY(QObject *deviceSearch READ deviceSearch NOTIFY deviceSearchChanged)
+    Q_PROPERTY(QObject *pictureWait READ pictureWait CONSTANT)
 // clang-format off
 #define KAVRO_DA_DECLARE_PROPERTY(type, name, Name, emitRule)                 \
     Q_PROPERTY(type name READ name NOTIFY name##Changed)
@@ -136,6 +139,11 @@ public:
     {
         return &m_deviceSearch;
     }
+    // The close's wait for the pictures on their way (see PictureWait).
+    PictureWait *pictureWait()
+    {
+        return &m_pictureWait;
+    }
 
 // clang-format off
 #define KAVRO_DA_DECLARE_ACCESSORS(type, name, Name, emitRule)                \
@@ -188,6 +196,27 @@ public:
     // allowance; without it (or without an adapter) the UUIDs name them.
     using PictureAtClose = std::pair<QString, quint32>;
     static QString picturesNamedAtClose(DeviceAdapter *adapter, const std::vector<PictureAtClose> &pictures);
+    // Keeps the pictures the close gives up for the photographer's box;
+    // `inFlight`: a save its camera did not finish. From any thread, taking
+    // nothing but a lock of its own.
+    void recordPicturesGivenUp(const std::vector<PictureAtClose> &pictures, bool inFlight);
+    // Those pictures, each {camera: the name the user knows it by, inFlight,
+    // cardKeeps}, for the close's box once its stop steps have run (the
+    // camera table waited for within the close's allowance). Until the next
+    // Init.
+    Q_INVOKABLE QVariantList picturesGivenUpAtClose();
+    // Whether the camera of that serial number keeps on its card the
+    // pictures it hands the computer: not with the store location "PC".
+    static bool cardKeepsPictures(const QString &serialNo);
+    // The pictures the cameras asked the computer to take that wait in the
+    // event queue or are being saved.
+    int picturesOnTheirWay();
+    // A picture finished, a chunk copied, an event handled: the close's wait
+    // goes on while this moves. From any thread.
+    void noteTransferProgress()
+    {
+        m_transferProgress.fetch_add(1, std::memory_order_relaxed);
+    }
 
     // Every thread that calls into this adapter or the SDK, stopped in order
     // and joined (bounded): the device search, the network connect thread,
@@ -307,6 +336,17 @@ private:
     std::shared_ptr<DeviceAdapterCallback> m_ownedReceiver;
     WorkerThread m_eventWorker{QStringLiteral("event worker")};
     bool m_callbacksRegistered = false;
+    std::atomic<quint64> m_transferProgress{0};
+    PictureWait m_pictureWait{[this] { return picturesOnTheirWay(); },
+                              [this] { return m_transferProgress.load(std::memory_order_relaxed); }};
+    struct PictureGivenUp
+    {
+        QString uuid;
+        quint32 handle;
+        bool inFlight;
+    };
+    std::mutex m_givenUpLock;
+    std::vector<PictureGivenUp> m_givenUp;
 
     // Addresses and sizes handed over by the last live-view frame read.
     std::array<quintptr, 13> liveViewBuffers{};

@@ -1,5 +1,6 @@
 #include "DeviceAdapterCallback.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -561,6 +562,14 @@ std::deque<CallbackQueueItem> DeviceAdapterCallback::pendingItems() const
     return m_queue;
 }
 
+int DeviceAdapterCallback::picturesOnTheirWay() const
+{
+    QMutexLocker g(&m_queueMutex);
+    return m_picturesRunning + int(std::count_if(m_queue.begin(), m_queue.end(), [](const CallbackQueueItem &item) {
+               return item.cb_event_type == CameraEventCode::ObjectReqTransfer;
+           }));
+}
+
 void DeviceAdapterCallback::RequestInterruption()
 {
     QMutexLocker g(&m_queueMutex);
@@ -640,9 +649,11 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
     // Once the close has taken the queue away, a picture's transfer request
     // can no longer be saved: it is named, as the ones left queued are.
     const auto nameUnsaved = [&] {
-        if (event == CameraEventCode::ObjectReqTransfer)
-            qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, asked for after it stopped the queue:"
-                                 << DeviceAdapter::picturesNamedAtClose(nullptr, {{uuid, param}});
+        if (event != CameraEventCode::ObjectReqTransfer)
+            return;
+        adapter->recordPicturesGivenUp({{uuid, param}}, false);
+        qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, asked for after it stopped the queue:"
+                             << DeviceAdapter::picturesNamedAtClose(nullptr, {{uuid, param}});
     };
     if (!adapter->callbackReceiverObject()) {
         nameUnsaved();
@@ -718,8 +729,23 @@ int DeviceAdapterCallback::registerCallback_PtpIp(quint32 kind, void *data, void
 bool DeviceAdapterCallback::runOne()
 {
     CallbackQueueItem item;
-    if (!popArgument(&item.cb_event_type, &item.cb_event_param, &item.cb_event_uuid))
-        return false;
+    bool picture = false;
+    {
+        QMutexLocker g(&m_queueMutex);
+        if (m_queue.empty())
+            return false;
+        item = std::move(m_queue.front());
+        m_queue.pop_front();
+        picture = item.cb_event_type == CameraEventCode::ObjectReqTransfer;
+        if (picture)
+            ++m_picturesRunning;
+    }
+    const auto ran = qScopeGuard([&] {
+        if (!picture)
+            return;
+        QMutexLocker g(&m_queueMutex);
+        --m_picturesRunning;
+    });
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     if (!adapter)
         return true;
@@ -729,6 +755,8 @@ bool DeviceAdapterCallback::runOne()
         e->run(*adapter, item);
     else
         warnUnhandled(item.cb_event_type);
+    // Whatever the worker finishes shows that it is not held in a call.
+    adapter->noteTransferProgress();
     return true;
 }
 

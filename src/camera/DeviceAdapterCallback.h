@@ -144,6 +144,9 @@ public:
     bool runNext();
     // The items waiting, oldest first (a copy).
     std::deque<CallbackQueueItem> pendingItems() const;
+    // The pictures the cameras asked the computer to take that are waiting
+    // or being saved (popped, their handler not yet returned).
+    int picturesOnTheirWay() const;
 
     static const DispatchTables &productionTables();
     // Whether the worker has a handler for this code in the tables it routes
@@ -164,6 +167,9 @@ private:
 
     mutable QMutex m_queueMutex;
     std::deque<CallbackQueueItem> m_queue;
+    // Counted as they are popped, under the queue mutex, so that a picture
+    // is never between the two counts.
+    int m_picturesRunning = 0;
     bool m_interruptionRequested = false;
     std::function<void()> m_wakeUp;
 };

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kavrotether {
 
 void DeviceAdapter::camera_list_load_setting_file()
@@ -47,6 +49,11 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Init()
     m_sdkInitialised = true;
     // Whoever held a lock has let it go.
     m_stopLocks.reset();
+    m_pictureWait.reset();
+    {
+        std::lock_guard<std::mutex> given(m_givenUpLock);
+        m_givenUp.clear();
+    }
     return Utilities::Ternary_True;
 }
 
@@ -182,12 +189,15 @@ void DeviceAdapter::stopCallbackThread()
         callbackReceiver = nullptr;
     }
     // Bounded; a worker still in its handler keeps its receiver alive itself.
-    m_eventWorker.stop();
+    // Once the close's wait saw it held in a call for the stop's time limit,
+    // it is not waited for again.
+    m_eventWorker.stop(m_pictureWait.gaveUp() ? 0 : WorkerThread::stopTimeLimitMs());
     // What waited behind it never runs: the pictures among it are named.
     std::vector<PictureAtClose> pictures;
     for (const CallbackQueueItem &item : m_ownedReceiver->pendingItems())
         if (item.cb_event_type == CameraEventCode::ObjectReqTransfer)
             pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
+    recordPicturesGivenUp(pictures, false);
     const QString unsaved = picturesNamedAtClose(this, pictures);
     if (!unsaved.isEmpty())
         qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, waiting behind a camera call:"
@@ -331,6 +341,32 @@ QStringList DeviceAdapter::cameraTableUuids()
     return d->cameraTable.keys();
 }
 
+namespace {
+
+struct CameraAtClose
+{
+    QString name;
+    QString serialNo;
+};
+
+// Each camera by the name the user knows it by, its UUID when the camera
+// table could not be had within the close's allowance (or there is no
+// adapter) or the camera is gone.
+template<typename Table>
+CameraAtClose cameraAtClose(const Table *table, const QString &id)
+{
+    if (table) {
+        const auto it = table->constFind(id);
+        if (it != table->constEnd()) {
+            const QString name = it->individualId.isEmpty() ? it->modelName : it->individualId;
+            return {name.isEmpty() ? id : name, it->serialNo};
+        }
+    }
+    return {id, QString()};
+}
+
+} // namespace
+
 QString DeviceAdapter::picturesNamedAtClose(DeviceAdapter *adapter, const std::vector<PictureAtClose> &pictures)
 {
     if (pictures.empty())
@@ -340,18 +376,55 @@ QString DeviceAdapter::picturesNamedAtClose(DeviceAdapter *adapter, const std::v
     if (adapter)
         table = adapter->m_stopLocks.take(adapter->d->cameraTableMutex, "the camera table",
                                           "naming the pictures the close leaves unsaved");
+    const auto *cameras = table.owns_lock() ? &adapter->d->cameraTable : nullptr;
     QStringList named;
-    for (const auto &[uuid, handle] : pictures) {
-        const QString id = uuid.isEmpty() ? selected : uuid;
-        QString name;
-        if (table.owns_lock()) {
-            const auto it = adapter->d->cameraTable.constFind(id);
-            if (it != adapter->d->cameraTable.constEnd())
-                name = it->individualId.isEmpty() ? it->modelName : it->individualId;
-        }
-        named << QStringLiteral("%1 (object %2)").arg(name.isEmpty() ? id : name).arg(handle);
-    }
+    for (const auto &[uuid, handle] : pictures)
+        named << QStringLiteral("%1 (object %2)")
+                     .arg(cameraAtClose(cameras, uuid.isEmpty() ? selected : uuid).name)
+                     .arg(handle);
     return named.join(QStringLiteral(", "));
+}
+
+void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pictures, bool inFlight)
+{
+    std::lock_guard<std::mutex> g(m_givenUpLock);
+    for (const auto &[uuid, handle] : pictures)
+        m_givenUp.push_back({uuid, handle, inFlight});
+}
+
+QVariantList DeviceAdapter::picturesGivenUpAtClose()
+{
+    std::vector<PictureGivenUp> givenUp;
+    {
+        std::lock_guard<std::mutex> g(m_givenUpLock);
+        givenUp = m_givenUp;
+    }
+    if (givenUp.empty())
+        return {};
+    // First the saves a camera did not finish: their cameras stopped
+    // answering, and held up the rest.
+    std::stable_partition(givenUp.begin(), givenUp.end(), [](const PictureGivenUp &p) { return p.inFlight; });
+    const QString selected = camera_list_get_selected_camera_uuid();
+    const std::unique_lock<std::recursive_timed_mutex> table = m_stopLocks.take(
+        d->cameraTableMutex, "the camera table", "telling the pictures the close left unsaved");
+    const auto *cameras = table.owns_lock() ? &d->cameraTable : nullptr;
+    QVariantList list;
+    for (const PictureGivenUp &picture : givenUp) {
+        const CameraAtClose camera = cameraAtClose(cameras, picture.uuid.isEmpty() ? selected : picture.uuid);
+        // A camera not found keeps nothing the photographer may count on.
+        list << QVariantMap{
+            {QStringLiteral("camera"), camera.name},
+            {QStringLiteral("inFlight"), picture.inFlight},
+            {QStringLiteral("cardKeeps"), !camera.serialNo.isEmpty() && cardKeepsPictures(camera.serialNo)}};
+    }
+    return list;
+}
+
+int DeviceAdapter::picturesOnTheirWay()
+{
+    int count = 0;
+    (void)withCallbackReceiver([&](DeviceAdapterCallback &receiver) { count = receiver.picturesOnTheirWay(); });
+    return count;
 }
 
 } // namespace kavrotether

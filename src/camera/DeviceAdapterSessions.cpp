@@ -615,6 +615,12 @@ void DeviceAdapter::applyStoredFileTargetById(QString serialNo)
     setFileTargetById(serialNo, Utilities::FileTarget(type));
 }
 
+bool DeviceAdapter::cardKeepsPictures(const QString &serialNo)
+{
+    const ApplicationSettings *settings = ApplicationData::getApplicationSettings();
+    return !settings || settings->getStoreLocationTypeFromFile(serialNo) != ApplicationSettings::StoLocType_Pc;
+}
+
 void DeviceAdapter::notifyConnectErrMsg(QString name)
 {
     emit notifyConnectErrorMessage(0, name, 0);

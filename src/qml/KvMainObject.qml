@@ -150,6 +150,71 @@ Item {
         visible: false
     }
 
+    // The close first lets the pictures the cameras have announced reach
+    // the computer (PictureWait); meanwhile this window says so, with a way
+    // to close at once. What the close gave up is named in its box, and the
+    // program ends once that is answered.
+    readonly property var pictureWait: sdkDevice && sdkDevice.pictureWait ? sdkDevice.pictureWait : null
+    property bool picturesWaited: false
+    property alias closeWaitWindow: closeWait
+    property alias closeBox: givenUpBox
+
+    Connections {
+        target: mainObject.pictureWait
+        ignoreUnknownSignals: true
+        function onEnded(complete) {
+            mainObject.picturesArrived()
+        }
+        // A picture that arrives meanwhile shows in the preview: this window
+        // stays above it.
+        function onRemainingChanged() {
+            if (closeWait.visible)
+                closeWait.raise()
+        }
+    }
+
+    Window {
+        id: closeWait
+        flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
+        modality: Qt.ApplicationModal
+        title: "KAVRO Rozado"
+        color: "#1d1e20"
+        width: 480
+        height: waitText.y + waitText.height + 20 + closeNow.height
+        visible: false
+        property alias text: waitText.text
+        property alias closeNowButton: closeNow
+
+        Text {
+            id: waitText
+            x: 20
+            y: 20
+            width: closeWait.width - 40
+            text: qsTr("close_wait_saving").arg(mainObject.pictureWait ? mainObject.pictureWait.remaining : 0)
+            wrapMode: Text.Wrap
+            color: "#dddddd"
+            font.pixelSize: 13
+            font.family: utilities.getFontFamily()
+        }
+        KvRectangleButton {
+            id: closeNow
+            y: closeWait.height - height
+            width: closeWait.width
+            height: 40
+            type: "actionWithText"
+            buttonText: qsTr("close_wait_now")
+            onClicked: mainObject.closeAtOnce()
+        }
+        // Closing this window is closing at once, as asked twice.
+        onClosing: mainObject.closeAtOnce()
+    }
+
+    KvTransferFailureNotice {
+        id: givenUpBox
+        closing: true
+        onClosing: mainObject.quitApp()
+    }
+
     Kv.MessageBox {
         id: folderBox
         modality: Qt.ApplicationModal
@@ -456,13 +521,74 @@ Item {
             searchWindow: searchCameraListWindow,
             stop: stopBackEnd,
             finish: finishSdk,
-            quit: quitApp
+            quit: quitAfterGivenUp
         }
     }
 
-    function mainWindowClosing() {
+    function mainWindowClosing(close) {
+        if (!disconnectFlg && waitForPictures()) {
+            if (close)
+                close.accepted = false
+            return
+        }
         Shell.mainWindowClosing(closingWindows(disconnectFlg))
         disconnectFlg = false
+    }
+
+    // True while the close waits for pictures on their way, begun now or
+    // before; once that wait has ended the close goes on.
+    function waitForPictures() {
+        if (picturesWaited || !pictureWait)
+            return false
+        if (!pictureWait.waiting && !pictureWait.start())
+            return false
+        centreOverMain(closeWait)
+        closeWait.show()
+        return true
+    }
+
+    // Where the photographer looks; without a window manager nothing else
+    // places a window.
+    function centreOverMain(w) {
+        if (!mainWindow)
+            return
+        w.x = mainWindow.x + (mainWindow.width - w.width) / 2
+        // a box taller than the window keeps its top on the screen
+        w.y = Math.max(mainWindow.screen ? mainWindow.screen.virtualY : 0,
+                       mainWindow.y + (mainWindow.height - w.height) / 2)
+    }
+
+    function closeAtOnce() {
+        if (pictureWait)
+            pictureWait.cancel()
+    }
+
+    function picturesArrived() {
+        picturesWaited = true
+        closeWait.visible = false
+        // The close the photographer asked for; a main window a lost camera
+        // put away meanwhile closes all the same.
+        if (mainWindow && mainWindow.visible)
+            mainWindow.close()
+        else
+            mainWindowClosing(null)
+    }
+
+    // The program ends once the photographer has seen what the close gave
+    // up: a picture the camera did not finish, one still waiting its turn.
+    function quitAfterGivenUp() {
+        if (givenUpBox.visible)
+            return
+        var lost = typeof sdkDevice.picturesGivenUpAtClose === "function" ? sdkDevice.picturesGivenUpAtClose() : []
+        if (lost.length === 0) {
+            quitApp()
+            return
+        }
+        centreOverMain(givenUpBox)
+        lost.forEach(function(p) {
+            givenUpBox.report("", "", p.camera, p.inFlight ? Kv.ObjectCopy.TF_CameraRead : Kv.ObjectCopy.TF_Closed,
+                              true, p.cardKeeps)
+        })
     }
 
     function closeMainView() {
@@ -474,7 +600,7 @@ Item {
         if (!disconnectFlg)
             stopBackEnd()
         finishSdk()
-        quitApp()
+        quitAfterGivenUp()
     }
 
     function closeConnectWindow(close) {
@@ -524,7 +650,7 @@ Item {
         if (!sdkFinished)
             sdkDevice.adp_KVR_func_api_CloseSession()
         finishSdk()
-        quitApp()
+        quitAfterGivenUp()
     }
 
     function notifyConnectErrorMessage(mode, cameraName, errCode) {

@@ -4,51 +4,72 @@ import Kv 1.0 as Kv
 import "KvTransferFailure.js" as Failure
 
 // Tells the photographer which pictures or 6K/4K frames did not reach the
-// computer, naming camera, picture and reason. A picture is named as a
-// picture on its camera: the camera's own names coincide over a session of
-// several cameras, and a file of that name in the folder is then another
-// camera's good picture. A window of its own that blocks
-// nothing: shooting goes on, and failures that come while it is up join its
-// list instead of opening another. A movie that fails is told by its own
-// import dialog.
+// computer, naming camera, cause and picture, and whether the picture is
+// lost or still on the camera's card (not with the store location "PC").
+// A picture is named as a picture on its camera: the camera's own names
+// coincide over a session of several cameras, and a file of that name in
+// the folder is then another camera's good picture. A window of its own
+// that blocks nothing: shooting goes on, and failures that come while it is
+// up join its list instead of opening another. A movie that fails is told
+// by its own import dialog. As the close's box (`closing`) it names what
+// the close gave up, follows no transfer and blocks the program's windows.
 Window {
     id: root
 
     flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
-    modality: Qt.NonModal
+    modality: closing ? Qt.ApplicationModal : Qt.NonModal
     title: "KAVRO Rozado"
     color: "#1d1e20"
     width: 480
     height: body.y + body.height + 20 + ok.height
 
+    property bool closing: false
     property var notice: Failure.newNotice()
-    readonly property string text: Failure.text(notice, qsTr("transfer_failed_intro"), qsTr("transfer_failed_more"))
+    readonly property string text: Failure.text(notice, closing ? qsTr("transfer_failed_intro_close")
+                                                                : qsTr("transfer_failed_intro"),
+                                                qsTr("transfer_failed_more"))
     property alias okButton: ok
 
     function reasonText(cause, detail) {
-        if (cause === Kv.ObjectCopy.TF_Folder)
+        switch (cause) {
+        case Kv.ObjectCopy.TF_Folder:
             return qsTr("transfer_failed_folder")
-        if (cause === Kv.ObjectCopy.TF_CameraRead)
+        case Kv.ObjectCopy.TF_CameraRead:
             return qsTr("transfer_failed_camera")
+        case Kv.ObjectCopy.TF_Full:
+            return qsTr("transfer_failed_full")
+        case Kv.ObjectCopy.TF_Closed:
+            return qsTr("transfer_failed_closed")
+        }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }
 
-    function report(filePath, reason, camera, cause, onCamera) {
+    // The cause first, then what became of the picture; a frame by its path.
+    function lineText(filePath, reason, camera, cause, onCamera, cardKeeps) {
+        var named = filePath !== ""
+        var why = reasonText(cause, reason)
+        if (!onCamera)
+            return Failure.fill(qsTr("transfer_failed_line"),
+                                [camera, named ? filePath : qsTr("transfer_failed_no_name"), why])
+        var picture = named ? Failure.fill(qsTr("transfer_failed_picture"), [filePath]) : qsTr("transfer_failed_no_name")
+        return Failure.fill(cardKeeps ? qsTr("transfer_failed_line_card") : qsTr("transfer_failed_line_lost"),
+                            [camera, picture, why])
+    }
+
+    function report(filePath, reason, camera, cause, onCamera, cardKeeps) {
         // A notice the user closed starts afresh.
         if (!visible)
             notice = Failure.newNotice()
-        var named = filePath !== ""
-        var line = named && onCamera ? qsTr("transfer_failed_line_camera") : qsTr("transfer_failed_line")
-        notice = Failure.add(notice, Failure.fill(line, [camera, named ? filePath : qsTr("transfer_failed_no_name"),
-                                                         reasonText(cause, reason)]))
+        notice = Failure.add(notice, lineText(filePath, reason, camera, cause, onCamera, cardKeeps))
         if (!visible)
             show()
     }
 
     Connections {
         target: objectcopy
-        function onObjectTransferFailed(filePath, reason, camera, cause, onCamera) {
-            root.report(filePath, reason, camera, cause, onCamera)
+        enabled: !root.closing
+        function onObjectTransferFailed(filePath, reason, camera, cause, onCamera, cardKeeps) {
+            root.report(filePath, reason, camera, cause, onCamera, cardKeeps)
         }
     }
 

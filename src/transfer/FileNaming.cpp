@@ -79,6 +79,13 @@ const FormatRule *formatRule(quint32 format)
     return nullptr;
 }
 
+bool isCardlessName(const QString &name)
+{
+    return std::any_of(kFormatRules.begin(), kFormatRules.end(), [&](const FormatRule &rule) {
+        return rule.cardlessName && name == QLatin1String(rule.cardlessName);
+    });
+}
+
 QString safeBaseName(const QString &name, const char *extension)
 {
     QString out;

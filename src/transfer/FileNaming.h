@@ -32,6 +32,8 @@ struct FormatRule
 
 // The rule of a format; null for a format that cannot be named.
 const FormatRule *formatRule(quint32 format);
+// The camera's name of a still it shot without a memory card.
+bool isCardlessName(const QString &name);
 
 // Longest name, in UTF-8 bytes, that a camera may give a file or folder;
 // well under every file system's limit even with a sub-number added.

@@ -184,7 +184,7 @@ void Cut6K4KWorkers::frame()
         m_copy.setCut6K4KDataStartNum(number + 1);
     if (!saved) {
         writer.abort();
-        m_copy.reportFrameFailure(QString(), writer.path(), writer.errorString(), ObjectCopy::TF_Write);
+        m_copy.reportFrameFailure(QString(), writer.path(), writer.errorString(), ObjectCopy::writeFailure(writer));
         return;
     }
     m_copy.setCut6K4KDataProgressInc();

@@ -114,11 +114,15 @@ void ObjectCopy::stopWorkers()
             pictures.emplace_back(uuid, quint32(handle));
         d->saving.clear();
     }
+    if (pictures.empty())
+        return;
     // Named apart from the saving state: a thread left in a camera call may
     // hold the camera table.
-    const QString unsaved = DeviceAdapter::picturesNamedAtClose(ApplicationData::getDeviceAdapter(), pictures);
-    if (!unsaved.isEmpty())
-        qWarning().noquote() << "transfer: pictures not saved by the close, their cameras did not answer:" << unsaved;
+    DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
+    if (adapter)
+        adapter->recordPicturesGivenUp(pictures, true);
+    qWarning().noquote() << "transfer: pictures not saved by the close, their cameras did not answer:"
+                         << DeviceAdapter::picturesNamedAtClose(adapter, pictures);
 }
 
 // ---- entry points of the event handlers ----
@@ -397,13 +401,25 @@ QString ObjectCopy::logFailure(const QString &uuid, const QString &filePath, con
 void ObjectCopy::reportFailure(const QString &uuid, const QString &cameraFileName, const QString &reason,
                                TransferFailure cause)
 {
-    emit objectTransferFailed(cameraFileName, reason, logFailure(uuid, cameraFileName, reason), cause, true);
+    bool cardKeeps = !naming::isCardlessName(cameraFileName);
+    if (DeviceAdapter *adapter = ApplicationData::getDeviceAdapter()) {
+        const QString id = uuid.isEmpty() ? adapter->camera_list_get_selected_camera_uuid() : uuid;
+        cardKeeps = cardKeeps
+                    && DeviceAdapter::cardKeepsPictures(adapter->camera_list_get_camera_serialNo_DisplayList(id));
+    }
+    emit objectTransferFailed(cameraFileName, reason, logFailure(uuid, cameraFileName, reason), cause, true, cardKeeps);
 }
 
 void ObjectCopy::reportFrameFailure(const QString &uuid, const QString &filePath, const QString &reason,
                                     TransferFailure cause)
 {
-    emit objectTransferFailed(filePath, reason, logFailure(uuid, filePath, reason), cause, false);
+    // The burst the frames are cut from stays on the camera's card.
+    emit objectTransferFailed(filePath, reason, logFailure(uuid, filePath, reason), cause, false, true);
+}
+
+ObjectCopy::TransferFailure ObjectCopy::writeFailure(const SafeFileWriter &writer)
+{
+    return writer.storageFull() ? TF_Full : TF_Write;
 }
 
 void ObjectCopy::publishSavedPath(const QString &filePath)

@@ -8,6 +8,7 @@
 namespace kavrotether {
 
 class DeviceAdapter;
+class SafeFileWriter;
 
 // Everything a camera hands over reaches the disk through this object: the
 // stills a camera asks the computer to take (saved on the calling event
@@ -57,7 +58,9 @@ public:
     enum TransferFailure : int {
         TF_Folder = 0,     // no folder or file name could be had
         TF_CameraRead = 1, // the camera did not hand the file over
-        TF_Write = 2       // the disk refused the file (full, read-only, ...)
+        TF_Write = 2,      // the disk refused the file (read-only, failing, ...)
+        TF_Full = 3,       // the disk (or the user's quota) is full
+        TF_Closed = 4      // the program closed before the camera's turn came
     };
     Q_ENUM(TransferFailure)
 
@@ -158,9 +161,12 @@ signals:
     // sends the photographer to the folder for a camera's name that another
     // camera's good picture may carry there. `camera` is the name the
     // user knows the camera by; `reason` the technical detail (logged);
-    // `cause` a TransferFailure. Emitted on the worker's thread.
+    // `cause` a TransferFailure. `cardKeeps`: the camera's card keeps the
+    // picture (not with the store location "PC", nor for a shot without a
+    // card), so the photographer knows whether it is lost. Emitted on the
+    // worker's thread.
     void objectTransferFailed(const QString &filePath, const QString &reason, const QString &camera, int cause,
-                              bool onCamera);
+                              bool onCamera, bool cardKeeps);
 
 private:
     // A movie the queue worker offers, with its own handle and size, so two
@@ -178,6 +184,8 @@ private:
     void reportFailure(const QString &uuid, const QString &cameraFileName, const QString &reason,
                        TransferFailure cause);
     void reportFrameFailure(const QString &uuid, const QString &filePath, const QString &reason, TransferFailure cause);
+    // The cause of a file the writer could not save.
+    static TransferFailure writeFailure(const SafeFileWriter &writer);
     void publishSavedPath(const QString &filePath);
     void resetCutting(int frameCount);
 

@@ -45,6 +45,8 @@ StreamOutcome streamObject(const ObjectSource &source, SafeFileWriter &writer, C
         if (!writer.write(buffer, length))
             return StreamOutcome::WriteFailed;
         offset += length;
+        // A large file keeps the close waiting while its chunks come.
+        source.adapter->noteTransferProgress();
         if (afterChunk && !afterChunk(offset))
             return StreamOutcome::Interrupted;
     }

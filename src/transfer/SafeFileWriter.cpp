@@ -470,8 +470,15 @@ SafeFileWriter::~SafeFileWriter()
 void SafeFileWriter::fail(const QString &what, int error)
 {
     m_failed = true;
-    if (m_error.isEmpty())
+    if (m_error.isEmpty()) {
         m_error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+        m_errorCode = error;
+    }
+}
+
+bool SafeFileWriter::storageFull() const
+{
+    return m_errorCode == ENOSPC || m_errorCode == EDQUOT;
 }
 
 bool SafeFileWriter::open()

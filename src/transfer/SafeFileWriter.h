@@ -77,6 +77,8 @@ public:
     // The path the file ended under (after commit), or the one asked for.
     const QString &path() const { return m_finalPath; }
     const QString &errorString() const { return m_error; }
+    // The first failure was a full storage (no space, or the user's quota).
+    bool storageFull() const;
     qint64 written() const { return m_written; }
 
 private:
@@ -88,6 +90,7 @@ private:
     QString m_reserved;
     QByteArray m_tempPath;
     QString m_error;
+    int m_errorCode = 0;
     int m_fd = -1;
     // A second descriptor of the temporary that keeps its lock from the
     // checked close until the file is in place.

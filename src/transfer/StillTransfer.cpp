@@ -76,7 +76,7 @@ void ObjectReqTransfer::saveObject(uint handle, uint format, quint64 size, uint 
     }
     SafeFileWriter writer(file.filePath);
     if (!writer.open()) {
-        m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::TF_Write);
+        m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::writeFailure(writer));
         return;
     }
     bool ok = true;
@@ -108,7 +108,7 @@ void ObjectReqTransfer::saveObject(uint handle, uint format, quint64 size, uint 
     if (!ok || !commitNamed(writer, file)) {
         writer.abort();
         m_copy.reportFailure(uuid, file.cameraName, reason.isEmpty() ? writer.errorString() : reason,
-                             reason.isEmpty() ? ObjectCopy::TF_Write : ObjectCopy::TF_CameraRead);
+                             reason.isEmpty() ? ObjectCopy::writeFailure(writer) : ObjectCopy::TF_CameraRead);
         return;
     }
     if (associationType == 0)
@@ -164,7 +164,7 @@ void ObjectReqTransfer::saveChunked(Kind kind, uint handle, uint format, quint64
     }
     SafeFileWriter writer(file.filePath);
     if (!writer.open()) {
-        m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::TF_Write);
+        m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::writeFailure(writer));
         return;
     }
     ChunkBuffer buffer;
@@ -176,7 +176,7 @@ void ObjectReqTransfer::saveChunked(Kind kind, uint handle, uint format, quint64
             m_copy.reportFailure(uuid, file.cameraName, QStringLiteral("the camera did not deliver the picture"),
                                  ObjectCopy::TF_CameraRead);
         else if (outcome != StreamOutcome::Interrupted)
-            m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::TF_Write);
+            m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::writeFailure(writer));
         return;
     }
 

@@ -2519,6 +2519,14 @@ Bilder werden in den Ordner „Bilder“ importiert, bis er bei einem späteren 
         <source>version_page_not_opened</source>
         <translation>Die Update-Seite konnte nicht geöffnet werden. Ihre Adresse ist keine Webseitenadresse, oder es ist kein Webbrowser verfügbar.</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>Fotos werden noch auf dem Computer gespeichert (noch %1). Das Programm wird beendet, sobald sie gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>Sofort beenden</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@ Bilder werden in den Ordner „Bilder“ importiert, bis er bei einem späteren 
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Diese Fotos wurden nicht auf dem Computer gespeichert; im Speicherordner liegt nichts davon. Sie können weiter aufnehmen; prüfen Sie die Kameras und den Speicherordner.</translation>
+        <translation>Diese Fotos wurden nicht auf dem Computer gespeichert; im Speicherordner liegt nichts davon. Sie können weiter aufnehmen.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>Das Programm wurde beendet, bevor diese Fotos auf dem Computer gespeichert waren; im Speicherordner liegt nichts davon.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1: Foto %2 auf der Kamera (%3)</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1: %3 – %2 wurde nirgends gespeichert.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1: %3 – %2 wurde nicht auf dem Computer gespeichert; die Speicherkarte der Kamera enthält es.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>Foto %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@ Bilder werden in den Ordner „Bilder“ importiert, bis er bei einem späteren 
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>es konnte nicht geschrieben werden: %1</translation>
+        <translation>in den Speicherordner kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>der Speicherordner ist voll</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>das Programm wurde beendet, bevor es ankam</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

@@ -2519,6 +2519,14 @@ Pictures are imported into the Pictures folder until it can be used again at a l
         <source>version_page_not_opened</source>
         <translation>The update page could not be opened. Its address is not a web page address, or no web browser is available.</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>Pictures are still being saved on the computer (%1 left). The program closes once they are saved.</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>Close now</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@ Pictures are imported into the Pictures folder until it can be used again at a l
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>These pictures were not saved on the computer: the storage folder holds no part of them. Shooting goes on; check the cameras and the storage folder.</translation>
+        <translation>These pictures were not saved on the computer: the storage folder holds no part of them. Shooting goes on.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>The program closed before these pictures were saved on the computer: the storage folder holds no part of them.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1: picture %2 on the camera (%3)</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1: %3 – %2 was not kept.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1: %3 – %2 was not saved on the computer; the camera's card keeps it.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>picture %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@ Pictures are imported into the Pictures folder until it can be used again at a l
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>it could not be written: %1</translation>
+        <translation>the storage folder cannot be written to: %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>the storage folder is full</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>the program closed before it arrived</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

@@ -2519,6 +2519,14 @@ Las imágenes se importan en la carpeta Imágenes hasta que se pueda volver a us
         <source>version_page_not_opened</source>
         <translation>No se pudo abrir la página de actualización. Su dirección no es la de una página web o no hay ningún navegador web disponible.</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>Todavía se están guardando fotos en el ordenador (quedan %1). El programa se cerrará cuando estén guardadas.</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>Cerrar ahora</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@ Las imágenes se importan en la carpeta Imágenes hasta que se pueda volver a us
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Estas fotos no se guardaron en el ordenador; no queda nada de ellas en la carpeta de almacenamiento. Puede seguir disparando; compruebe las cámaras y la carpeta de almacenamiento.</translation>
+        <translation>Estas fotos no se guardaron en el ordenador; no queda nada de ellas en la carpeta de almacenamiento. Puede seguir disparando.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>El programa se cerró antes de que estas fotos se guardaran en el ordenador; no queda nada de ellas en la carpeta de almacenamiento.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1: foto %2 en la cámara (%3)</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1: %3 – %2 no se ha conservado.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1: %3 – %2 no se guardó en el ordenador; la tarjeta de la cámara la conserva.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>foto %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@ Las imágenes se importan en la carpeta Imágenes hasta que se pueda volver a us
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>no se pudo escribir: %1</translation>
+        <translation>no se puede escribir en la carpeta de almacenamiento: %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>la carpeta de almacenamiento está llena</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>el programa se cerró antes de que llegara</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

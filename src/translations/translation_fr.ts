@@ -2519,6 +2519,14 @@ Les images sont importées dans le dossier Images jusqu'à ce qu'il puisse être
         <source>version_page_not_opened</source>
         <translation>Impossible d&apos;ouvrir la page de mise à jour. Son adresse n&apos;est pas celle d&apos;une page web, ou aucun navigateur web n&apos;est disponible.</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>Des photos sont encore en cours d'enregistrement sur l'ordinateur (%1 restantes). Le programme se fermera une fois qu'elles seront enregistrées.</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>Fermer maintenant</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@ Les images sont importées dans le dossier Images jusqu'à ce qu'il puisse être
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Ces photos n'ont pas été enregistrées sur l'ordinateur ; le dossier d'enregistrement n'en contient rien. La prise de vue continue ; vérifiez les appareils photo et le dossier d'enregistrement.</translation>
+        <translation>Ces photos n'ont pas été enregistrées sur l'ordinateur ; le dossier d'enregistrement n'en contient rien. La prise de vue continue.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>Le programme s'est fermé avant que ces photos soient enregistrées sur l'ordinateur ; le dossier d'enregistrement n'en contient rien.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1 : %2 (%3)</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1 : photo %2 sur l'appareil photo (%3)</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1 : %3 – %2 n'a pas été conservée.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1 : %3 – %2 n'a pas été enregistrée sur l'ordinateur ; la carte de l'appareil photo la conserve.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>photo %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@ Les images sont importées dans le dossier Images jusqu'à ce qu'il puisse être
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>impossible de l'écrire : %1</translation>
+        <translation>impossible d'écrire dans le dossier d'enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>le dossier d'enregistrement est plein</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>le programme s'est fermé avant son arrivée</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

@@ -2519,6 +2519,14 @@ Le immagini vengono importate nella cartella Immagini finché non sarà di nuovo
         <source>version_page_not_opened</source>
         <translation>Impossibile aprire la pagina dell&apos;aggiornamento. Il suo indirizzo non è quello di una pagina web, oppure non è disponibile alcun browser web.</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>Le foto si stanno ancora salvando sul computer (ne restano %1). Il programma si chiuderà quando saranno salvate.</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>Chiudi ora</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@ Le immagini vengono importate nella cartella Immagini finché non sarà di nuovo
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Queste foto non sono state salvate sul computer; nella cartella di archiviazione non ne resta nulla. Potete continuare a scattare; controllate le fotocamere e la cartella di archiviazione.</translation>
+        <translation>Queste foto non sono state salvate sul computer; nella cartella di archiviazione non ne resta nulla. Potete continuare a scattare.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>Il programma si è chiuso prima che queste foto fossero salvate sul computer; nella cartella di archiviazione non ne resta nulla.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1: foto %2 sulla fotocamera (%3)</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1: %3 – %2 non è stata conservata.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1: %3 – %2 non è stata salvata sul computer; la scheda della fotocamera la conserva.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>foto %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@ Le immagini vengono importate nella cartella Immagini finché non sarà di nuovo
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>impossibile scriverla: %1</translation>
+        <translation>impossibile scrivere nella cartella di archiviazione: %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>la cartella di archiviazione è piena</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>il programma si è chiuso prima del suo arrivo</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

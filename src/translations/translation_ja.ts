@@ -2519,6 +2519,14 @@
         <source>version_page_not_opened</source>
         <translation>アップデートのページを開けませんでした。アドレスがWebページのものでないか、Webブラウザーを使用できません。</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>写真をパソコンに保存しています（残り %1 枚）。保存が終わるとプログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>すぐに終了</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>次の写真はパソコンに保存されず、保存先フォルダーにも一切残っていません。撮影は続けられます。カメラと保存先フォルダーを確認してください。</translation>
+        <translation>次の写真はパソコンに保存されず、保存先フォルダーにも一切残っていません。撮影は続けられます。</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>次の写真がパソコンに保存される前にプログラムが終了しました。保存先フォルダーにも一切残っていません。</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1: %2（%3）</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1: カメラ内の写真 %2（%3）</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1: %3 – %2はどこにも残っていません。</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1: %3 – %2はパソコンに保存されていませんが、カメラのカードに残っています。</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>写真 %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>書き込めませんでした: %1</translation>
+        <translation>保存先フォルダーに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>保存先フォルダーの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>受け取る前にプログラムが終了しました</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

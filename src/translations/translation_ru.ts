@@ -2519,6 +2519,14 @@
         <source>version_page_not_opened</source>
         <translation>Не удалось открыть страницу обновления. Её адрес не является адресом веб-страницы, или веб-браузер недоступен.</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>Снимки ещё сохраняются на компьютере (осталось: %1). Программа закроется, когда они будут сохранены.</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>Закрыть сейчас</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Эти снимки не сохранены на компьютере; в папке для сохранения от них ничего не осталось. Съёмку можно продолжать; проверьте камеры и папку для сохранения.</translation>
+        <translation>Эти снимки не сохранены на компьютере; в папке для сохранения от них ничего не осталось. Съёмку можно продолжать.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>Программа закрылась до того, как эти снимки были сохранены на компьютере; в папке для сохранения от них ничего не осталось.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1: снимок %2 на камере (%3)</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1: %3 – %2 нигде не сохранился.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1: %3 – %2 не сохранён на компьютере; он остаётся на карте камеры.</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>снимок %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>не удалось записать: %1</translation>
+        <translation>не удаётся записать в папку для сохранения: %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>папка для сохранения заполнена</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>программа закрылась до его получения</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

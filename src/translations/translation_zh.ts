@@ -2519,6 +2519,14 @@
         <source>version_page_not_opened</source>
         <translation>无法打开更新页面。其地址不是网页地址，或没有可用的网页浏览器。</translation>
     </message>
+    <message>
+        <source>close_wait_saving</source>
+        <translation>照片仍在保存到电脑（剩余 %1 张）。保存完成后程序将关闭。</translation>
+    </message>
+    <message>
+        <source>close_wait_now</source>
+        <translation>立即关闭</translation>
+    </message>
 </context>
 <context>
     <name>KvConnectWindow</name>
@@ -3986,15 +3994,27 @@
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>以下照片未能保存到电脑，保存文件夹中没有留下这些照片的任何内容。可以继续拍摄；请检查相机和保存文件夹。</translation>
+        <translation>以下照片未能保存到电脑，保存文件夹中没有留下这些照片的任何内容。可以继续拍摄。</translation>
+    </message>
+    <message>
+        <source>transfer_failed_intro_close</source>
+        <translation>程序在以下照片保存到电脑之前已关闭，保存文件夹中没有留下这些照片的任何内容。</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
         <translation>%1：%2（%3）</translation>
     </message>
     <message>
-        <source>transfer_failed_line_camera</source>
-        <translation>%1：相机上的照片 %2（%3）</translation>
+        <source>transfer_failed_line_lost</source>
+        <translation>%1：%3 – %2没有保留下来。</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_card</source>
+        <translation>%1：%3 – %2未保存到电脑，仍保留在相机的存储卡中。</translation>
+    </message>
+    <message>
+        <source>transfer_failed_picture</source>
+        <translation>照片 %1</translation>
     </message>
     <message>
         <source>transfer_failed_no_name</source>
@@ -4010,7 +4030,15 @@
     </message>
     <message>
         <source>transfer_failed_write</source>
-        <translation>无法写入：%1</translation>
+        <translation>无法写入保存文件夹：%1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_full</source>
+        <translation>保存文件夹已满</translation>
+    </message>
+    <message>
+        <source>transfer_failed_closed</source>
+        <translation>程序在收到之前已关闭</translation>
     </message>
     <message>
         <source>transfer_failed_more</source>

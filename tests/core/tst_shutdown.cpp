@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,8 @@ constexpr int kWaitMs = 20000;
 // The stop's time limit in the children of heldTransferAtClose, each of
 // which sits out the close's limits.
 constexpr int kChildStopLimitMs = 500;
+// The pictures of the slow burst, over two cameras.
+constexpr int kSlowPictures = 6;
 
 enum class Busy { Search, Connect, Reader, Worker, LiveView };
 enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
@@ -79,7 +82,8 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // network camera's session the network search's call, which the search's
 // stop waits for before the close. Last, no call held at the close: in the
 // session before it, the network search's stop found the SDK lock taken past
-// the time limit, or the search's stop gave up on a call that came back.
+// the time limit, or the search's stop gave up on a call that came back; or
+// the cameras' pictures come slowly, each within the time limit.
 enum class Held {
     Still,
     Movie,
@@ -94,7 +98,8 @@ enum class Held {
     SdkLockElsewhere,
     NetworkSearchStopped,
     SearchStopWaitedEarlier,
-    SearchLeftEarlier
+    SearchLeftEarlier,
+    SlowPictures
 };
 
 // Closes the program the way the given path does; the destructor path
@@ -176,10 +181,14 @@ bool pictureWaitsBehind(DeviceAdapter &adapter, int camera)
         kWaitMs);
 }
 
-// As the main window closes: its live view stops, the interface's stop
-// steps (KvShell.js stopBackEnd, the close's beginning first) run, then it finishes the SDK.
+// As the main window closes: the pictures on their way are waited for, its
+// live view stops, the interface's stop steps (KvShell.js stopBackEnd, the
+// close's beginning first) run, then it finishes the SDK.
 Utilities::Ternary closeAsInterface(DeviceAdapter &adapter, OtherOwners &owners)
 {
+    QSignalSpy waited(adapter.pictureWait(), &PictureWait::ended);
+    if (adapter.pictureWait()->start() && !waited.wait(kWaitMs))
+        return Utilities::Ternary_Unknown;
     if (adapter.liveViewManager()->videoImageStatus() != LiveViewManager::VIS_Stop)
         (void)adapter.adp_KVR_func_api_Ctrl_LiveView_Stop();
     adapter.beginClose();
@@ -565,6 +574,8 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("Get_LiveView_data") << Held::SearchStopWaitedEarlier << 0u << qint64(0) << false;
     QTest::newRow("search's stop gave up on a call that came back before the close")
         << QStringLiteral("GetPnPDeviceInfo") << Held::SearchLeftEarlier << 0u << qint64(0) << false;
+    QTest::newRow("RAW burst of two cameras on its way, each chunk slow")
+        << QStringLiteral("Get_Partial_Object") << Held::SlowPictures << 2u << qint64(kvrsim::NaturalSize) << false;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -600,11 +611,15 @@ void TestShutdown::heldTransferAtClose()
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
-        QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
-                 held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier);
+        QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")), held != Held::SearchStopWaitedEarlier
+                                                                               && held != Held::SearchLeftEarlier
+                                                                               && held != Held::SlowPictures);
         // Not the picture, and not its temporary (whether the call came back
-        // or not).
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        // or not); every picture that came, slowly, and nothing left unsaved.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 held == Held::SlowPictures ? kSlowPictures : 0);
+        if (held == Held::SlowPictures)
+            QVERIFY2(!errors.contains(QLatin1String("not saved by the close")), qPrintable(errors.right(3000)));
         // The pictures the close leaves unsaved stay named in the log (here
         // the held one and the one behind it, or one of them).
         int named = 0;
@@ -755,6 +770,25 @@ void TestShutdown::heldTransferAtClose()
     }
     const std::vector<int> cameras = kvrsim::cameras();
     QVERIFY(cameras.size() >= 2);
+    if (held == Held::SlowPictures) {
+        // The close comes just after the pictures were announced: the event
+        // worker is in the first chunk, the others wait behind it. Together
+        // they take longer than the stop's time limit, each chunk less.
+        QVERIFY(test::connectUsbCameras(*adapter));
+        QCOMPARE(adapter->adp_KVR_func_api_Reg_NotifyCallback(), Utilities::Ternary_True);
+        for (const int camera : {cameras[0], cameras[1]}) {
+            kvrsim::turnDial(camera, "fileTarget", 1);
+            kvrsim::turnDial(camera, "imgInfoQuality", 4);
+        }
+        kvrsim::delayNext(call.toStdString(), kSlowPictures, kChildStopLimitMs / 2);
+        for (int i = 0; i < kSlowPictures; ++i)
+            (void)kvrsim::addObject(cameras[size_t(i % 2)], format, size);
+        kvrsim::flush();
+        QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+        QCOMPARE(adapter->picturesGivenUpAtClose(), QVariantList());
+        endAsMain(adapter, owners, exit);
+    }
     if (held == Held::StoreLocation) {
         // Both cameras are known: the post-connect reader sends the one not
         // selected its store location, with the camera table held.
@@ -805,6 +839,16 @@ void TestShutdown::heldTransferAtClose()
         QVERIFY(pictureWaitsBehind(*adapter, cameras[1]));
 
     QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+    if (held == Held::Still) {
+        // The box names both before the program ends: the held one as its
+        // camera's (unless the call held is the announcement's, ahead of
+        // both), the one behind it as the close's.
+        const QVariantList givenUp = adapter->picturesGivenUpAtClose();
+        QCOMPARE(givenUp.size(), 2);
+        QCOMPARE(int(std::count_if(givenUp.begin(), givenUp.end(),
+                                   [](const QVariant &p) { return p.toMap().value("inFlight").toBool(); })),
+                 call == "Get_Object_FormatType" ? 0 : 1);
+    }
     endAsMain(adapter, owners, exit);
 }
 

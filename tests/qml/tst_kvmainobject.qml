@@ -34,6 +34,8 @@ TestCase {
             "adp_KVR_func_api_ptpip_Set_Ip_Addr", "beginClose", "stopCallbackThread", "adp_KVR_func_api_CloseSession",
             "adp_KVR_func_api_Finish"], answer)
         device.deviceSearch = recorder("search.", ["stopSearch", "startSearch"])
+        device.pictureWait = waitStandIn
+        device.picturesGivenUpAtClose = function() { return givenUpStandIn }
         var component = Qt.createComponent("qrc:/qml/KvMainObject.qml")
         compare(component.status, Component.Ready, component.errorString())
         return made = createTemporaryObject(component, test, {
@@ -53,6 +55,30 @@ TestCase {
         property bool visible: false
     }
 
+    // The back end's wait for the pictures on their way, and what the close
+    // gave up.
+    QtObject {
+        id: waitStandIn
+        property int remaining: 0
+        property bool waiting: false
+        signal ended(bool complete)
+        function start() {
+            waiting = remaining > 0
+            if (waiting)
+                log.push("wait.start")
+            return waiting
+        }
+        function cancel() {
+            log.push("wait.cancel")
+            finish(false)
+        }
+        function finish(complete) {
+            waiting = false
+            ended(complete)
+        }
+    }
+    property var givenUpStandIn: []
+
     QtObject {
         id: folderStandIn
         property string text
@@ -68,8 +94,13 @@ TestCase {
     property var made: null
 
     function cleanup() {
-        if (made)
+        waitStandIn.remaining = 0
+        waitStandIn.waiting = false
+        givenUpStandIn = []
+        if (made) {
             made.waitingNotices = []
+            made.closeBox.visible = false
+        }
         errorStandIn.text = ""
         errorStandIn.textFormat = Qt.AutoText
         errorStandIn.visible = false
@@ -191,6 +222,60 @@ TestCase {
         }
         compare(log, ["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
                       "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish", "quit"])
+    }
+
+    // The close first lets the pictures on their way arrive, saying so, with
+    // a way to close at once; what it gives up is named in its box, and the
+    // program ends once that is answered.
+    function test_closeWaitsForPicturesOnTheirWay_data() {
+        var stops = ["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
+                     "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish"]
+        var card = " was not saved on the computer; the camera's card keeps it."
+        return [
+            { tag: "queue drains", end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
+            { tag: "camera stops answering", end: function(o) { waitStandIn.finish(false) },
+              givenUp: [{ camera: "Studio-A", inFlight: true, cardKeeps: false },
+                        { camera: "Studio-B", inFlight: false, cardKeeps: true }],
+              log: ["wait.start"].concat(stops),
+              box: ["Studio-A: the camera did not deliver it \u2013 a picture was not kept.",
+                    "Studio-B: the program closed before it arrived \u2013 a picture" + card] },
+            { tag: "closed at once", end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
+              givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
+              log: ["wait.start", "wait.cancel"].concat(stops),
+              box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] }
+        ]
+    }
+    function test_closeWaitsForPicturesOnTheirWay(data) {
+        var o = createMainObject()
+        tryVerify(function() { return o.mainWindow }, 10000)
+        o.initWindows(true)
+        log = []
+        waitStandIn.remaining = 3
+        givenUpStandIn = data.givenUp
+        o.mainWindow.close()
+        // Nothing stops while the pictures come; the window says so.
+        verify(o.mainWindow.visible)
+        compare(log, ["wait.start"])
+        verify(o.closeWaitWindow.visible)
+        compare(o.closeWaitWindow.text, "Pictures are still being saved on the computer (3 left). The program closes "
+                                         + "once they are saved.")
+        // A second close meanwhile starts no second wait.
+        o.mainWindow.close()
+        compare(log, ["wait.start"])
+
+        data.end(o)
+        verify(!o.closeWaitWindow.visible)
+        verify(!o.mainWindow.visible)
+        compare(log, data.log)
+        compare(o.closeBox.visible, data.box.length > 0)
+        if (data.box.length === 0)
+            return
+        compare(o.closeBox.modality, Qt.ApplicationModal)
+        compare(o.closeBox.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
+                                             .concat(data.box))
+        mouseClick(o.closeBox.okButton)
+        compare(log, data.log.concat(["quit"]))
     }
 
     // The camera's name is shown as typed, whatever markup it holds.

@@ -67,7 +67,8 @@ TestCase {
     // Pictures the camera cannot hand over (objects it does not know): the
     // first opens the notice, the rest of the burst joins it.
     function test_burst_makes_one_notice() {
-        var line = cameraName + ": a picture (the camera did not deliver it)"
+        var line = cameraName + ": the camera did not deliver it \u2013 a picture was not saved on the computer; "
+                + "the camera's card keeps it."
         objectcopy.startObjectReqTransfer(0x7FFF0001, uuid)
         tryCompare(notice, "visible", true)
         compare(notice.modality, Qt.NonModal)
@@ -94,27 +95,40 @@ TestCase {
         deviceAdapter.adp_KVR_func_api_Rec_Ctrl_Release_one_shot()
         tryCompare(notice, "visible", true, 5000)
         compare(notice.text.split("\n")[1],
-                cameraName + ": a picture (the storage folder cannot be created or written to)")
+                cameraName + ": the storage folder cannot be created or written to \u2013 a picture was not saved on "
+                + "the computer; the camera's card keeps it.")
     }
 
-    // Each cause reads as the photographer would say it; the disk's own
-    // words come with a write failure. A picture is one on its camera, never
-    // a file of that name in the folder (another camera's, often); a frame
-    // is named by its path here.
+    // Each cause reads as the photographer would say it, first; the disk's
+    // own words come with a write failure. Then what became of the picture:
+    // on the camera's card, or (store location "PC", no card) kept nowhere.
+    // A picture is one on its camera, never a file of that name in the
+    // folder (another camera's, often); a frame is named by its path here.
     function test_causes_data() {
+        var card = " was not saved on the computer; the camera's card keeps it."
         return [
-            { tag: "folder", cause: Kv.ObjectCopy.TF_Folder, path: "", onCamera: true,
-              line: "A1: a picture (the storage folder cannot be created or written to)" },
-            { tag: "camera", cause: Kv.ObjectCopy.TF_CameraRead, path: "P1000003.JPG", onCamera: true,
-              line: "A1: picture P1000003.JPG on the camera (the camera did not deliver it)" },
-            { tag: "disk", cause: Kv.ObjectCopy.TF_Write, path: "P1000003.JPG", onCamera: true,
-              line: "A1: picture P1000003.JPG on the camera (it could not be written: No space left on device)" },
+            { tag: "folder", cause: Kv.ObjectCopy.TF_Folder, path: "", onCamera: true, cardKeeps: true,
+              line: "A1: the storage folder cannot be created or written to \u2013 a picture" + card },
+            { tag: "camera", cause: Kv.ObjectCopy.TF_CameraRead, path: "P1000003.JPG", onCamera: true, cardKeeps: true,
+              line: "A1: the camera did not deliver it \u2013 picture P1000003.JPG" + card },
+            { tag: "disk", cause: Kv.ObjectCopy.TF_Write, path: "P1000003.JPG", onCamera: true, cardKeeps: true,
+              line: "A1: the storage folder cannot be written to: No space left on device \u2013 picture P1000003.JPG"
+                    + card },
+            { tag: "full disk, store location PC", cause: Kv.ObjectCopy.TF_Full, path: "P1000003.JPG", onCamera: true,
+              cardKeeps: false, line: "A1: the storage folder is full \u2013 picture P1000003.JPG was not kept." },
+            { tag: "unwritable, store location PC", cause: Kv.ObjectCopy.TF_Write, path: "", onCamera: true,
+              cardKeeps: false,
+              line: "A1: the storage folder cannot be written to: No space left on device \u2013 a picture was not kept." },
+            { tag: "the close came first", cause: Kv.ObjectCopy.TF_Closed, path: "", onCamera: true, cardKeeps: true,
+              line: "A1: the program closed before it arrived \u2013 a picture" + card },
             { tag: "frame on the disk", cause: Kv.ObjectCopy.TF_Write, path: "/p/F_0001.jpg", onCamera: false,
-              line: "A1: /p/F_0001.jpg (it could not be written: No space left on device)" }
+              cardKeeps: true, line: "A1: /p/F_0001.jpg (the storage folder cannot be written to: No space left on device)" }
         ]
     }
     function test_causes(data) {
-        objectcopy.objectTransferFailed(data.path, "No space left on device", "A1", data.cause, data.onCamera)
-        compare(notice.text.split("\n")[1], data.line)
+        objectcopy.objectTransferFailed(data.path, "No space left on device", "A1", data.cause, data.onCamera,
+                                        data.cardKeeps)
+        compare(notice.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), data.line])
+        verify(notice.text.indexOf("check the cameras") < 0)
     }
 }

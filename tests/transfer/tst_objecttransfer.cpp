@@ -989,6 +989,9 @@ void TestObjectTransfer::stillFailureLeavesNothing_data()
     QTest::newRow("size not told") << "describe";
     // The name given back is the next camera's by the time the notice is read.
     QTest::newRow("read failure, another camera's picture of that name next") << "read, other next";
+    // With the store location "PC" the card keeps nothing: the notice must
+    // not send the photographer to it.
+    QTest::newRow("storage full, store location PC") << "full, PC";
 }
 
 void TestObjectTransfer::stillFailureLeavesNothing()
@@ -1025,7 +1028,19 @@ void TestObjectTransfer::stillFailureLeavesNothing()
         limited.rlim_cur = 1 << 20;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    m_copy->startObjectReqTransfer(int(handle), m_uuid);
+    QSettings file(QSettings::IniFormat, QSettings::UserScope, "(KAVROTether x64)", "KAVROTether");
+    const QString location = "StoreLocationType_" + m_fixture->camCurrentSelectedSerialNo();
+    if (fault == "full, PC") {
+        file.setValue(location, int(ApplicationSettings::StoLocType_Pc));
+        file.sync();
+    }
+    {
+        const std::unique_ptr<FaultyStorage> full = fault.startsWith("full")
+                                                        ? std::make_unique<FaultyStorage>(folder(), FaultyStorage::Full)
+                                                        : nullptr;
+        m_copy->startObjectReqTransfer(int(handle), m_uuid);
+    }
+    file.remove(location);
     setrlimit(RLIMIT_FSIZE, &saved);
     kvrsim::failObjectReadAt(m_index, -1);
     QCOMPARE(entries(folder()), fault == "folder" ? QStringList{day} : QStringList());
@@ -1038,9 +1053,11 @@ void TestObjectTransfer::stillFailureLeavesNothing()
     QVERIFY(!failed.at(0).at(2).toString().isEmpty());
     // told as a picture on the camera, never as a file of the folder
     QVERIFY(failed.at(0).at(4).toBool());
-    QCOMPARE(failed.at(0).at(3).toInt(), fault != "limit" && fault != "folder" ? int(ObjectCopy::TF_CameraRead)
-                                         : fault == "folder" ? int(ObjectCopy::TF_Folder)
-                                                             : int(ObjectCopy::TF_Write));
+    const QMap<QString, int> causes{
+        {"limit", ObjectCopy::TF_Write}, {"folder", ObjectCopy::TF_Folder}, {"full, PC", ObjectCopy::TF_Full}};
+    QCOMPARE(failed.at(0).at(3).toInt(), causes.value(fault, ObjectCopy::TF_CameraRead));
+    // and whether the camera's card still has it
+    QCOMPARE(failed.at(0).at(5).toBool(), fault != "full, PC");
     if (fault == "read, other next") {
         kvrsim::turnDial(otherIndex, "fileTarget", 1);
         kvrsim::turnDial(otherIndex, "imgInfoQuality", 4);
@@ -1242,7 +1259,7 @@ void TestObjectTransfer::cutting()
     QObject here; // the names arrive queued, on this thread
     connect(m_copy.get(), &ObjectCopy::objectTransferFailed, &here,
             [&](const QString &path, const QString &, const QString &, int cause) {
-                if (cause == ObjectCopy::TF_Write)
+                if (cause == ObjectCopy::TF_Full)
                     named << QFileInfo(path).fileName();
             });
     std::optional<FaultyStorage> storage;

@@ -1,0 +1,74 @@
+#include "PictureWait.h"
+
+#include "core/WorkerThread.h"
+
+namespace kavrotether {
+
+PictureWait::PictureWait(std::function<int()> remaining, std::function<quint64()> progress, QObject *parent)
+    : QObject(parent), m_count(std::move(remaining)), m_progress(std::move(progress))
+{
+    m_timer.setInterval(kLookMs);
+    connect(&m_timer, &QTimer::timeout, this, &PictureWait::look);
+}
+
+bool PictureWait::start()
+{
+    if (m_timer.isActive())
+        return false;
+    m_gaveUp = false;
+    setRemaining(m_count());
+    if (m_remaining == 0)
+        return false;
+    m_lastProgress = m_progress();
+    m_sinceProgress.start();
+    m_timer.start();
+    emit waitingChanged(true);
+    return true;
+}
+
+void PictureWait::cancel()
+{
+    if (m_timer.isActive())
+        end(false);
+}
+
+void PictureWait::reset()
+{
+    m_gaveUp = false;
+}
+
+void PictureWait::look()
+{
+    setRemaining(m_count());
+    if (m_remaining == 0) {
+        end(true);
+        return;
+    }
+    const quint64 progress = m_progress();
+    if (progress != m_lastProgress) {
+        m_lastProgress = progress;
+        m_sinceProgress.start();
+    } else if (m_sinceProgress.hasExpired(WorkerThread::stopTimeLimitMs())) {
+        m_gaveUp = true;
+        qWarning("PictureWait: no picture moved for %d ms; the close goes on without the %d left",
+                 WorkerThread::stopTimeLimitMs(), m_remaining);
+        end(false);
+    }
+}
+
+void PictureWait::end(bool complete)
+{
+    m_timer.stop();
+    emit waitingChanged(false);
+    emit ended(complete);
+}
+
+void PictureWait::setRemaining(int remaining)
+{
+    if (remaining == m_remaining)
+        return;
+    m_remaining = remaining;
+    emit remainingChanged(remaining);
+}
+
+} // namespace kavrotether

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace kavrotether {
+
+// The close's wait for the pictures the cameras have asked the computer to
+// take: those queued for the event worker and the one it is saving. The
+// worker goes on with them while the interface says so; the wait ends when
+// none is left, when the photographer closes at once (cancel), or when for
+// the stop's time limit nothing moved (no picture finished, no chunk
+// copied): a camera that stopped answering ends it within the close's own
+// bound. It lives on the interface's thread and only looks at the two
+// counts it is given, so it never waits on a lock or a thread.
+class PictureWait : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int remaining READ remaining NOTIFY remainingChanged)
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
+public:
+    // How often the counts are looked at while waiting.
+    static constexpr int kLookMs = 50;
+
+    // `remaining`: the pictures on their way now; `progress`: a count that
+    // grows with every picture finished and every chunk copied.
+    PictureWait(std::function<int()> remaining, std::function<quint64()> progress, QObject *parent = nullptr);
+
+    int remaining() const { return m_remaining; }
+    bool waiting() const { return m_timer.isActive(); }
+    // The last wait ended because nothing moved for the time limit: the
+    // worker is held in a camera call, and its stop need not wait for it
+    // again.
+    bool gaveUp() const { return m_gaveUp; }
+
+    // Begins the wait; false, and nothing to come, when no picture is on its
+    // way (or a wait runs already).
+    Q_INVOKABLE bool start();
+    // Ends the wait at once.
+    Q_INVOKABLE void cancel();
+    // A new session: nothing was given up.
+    void reset();
+
+signals:
+    void remainingChanged(int remaining);
+    void waitingChanged(bool waiting);
+    // `complete`: every picture that was on its way was finished.
+    void ended(bool complete);
+
+private:
+    void look();
+    void end(bool complete);
+    void setRemaining(int remaining);
+
+    std::function<int()> m_count;
+    std::function<quint64()> m_progress;
+    QTimer m_timer;
+    QElapsedTimer m_sinceProgress;
+    quint64 m_lastProgress = 0;
+    int m_remaining = 0;
+    bool m_gaveUp = false;
+};
+
+} // namespace kavrotether
