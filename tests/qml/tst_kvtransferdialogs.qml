@@ -216,6 +216,9 @@ TestCase {
         verify(!ctl.progressMovieDlg_isVisible())
         compare(shown("fileCopyFailed").length, 1)
         verify(!ctl.isCopying)
+        // the camera is lost after the failure: the notice stays
+        ctl.closeCaptureDlg()
+        compare(shown("fileCopyFailed").length, 1)
     }
 
     SignalSpy { id: offsetSpy; target: objectcopy; signalName: "objectAddOffsetSizeChanged" }
