@@ -114,6 +114,13 @@ public:
     }
     // Pulls the camera out, as the photographer does.
     Q_INVOKABLE void unplug(int index) { kvrsim::unplug(index); }
+    // The next movie the camera records has that many bytes.
+    Q_INVOKABLE void nextMovieSize(const QString &uuid, qint64 size)
+    {
+        for (int index : kvrsim::cameras())
+            if (kvrsim::uuidOf(index) == uuid.toStdString())
+                kvrsim::setObjectSize(index, KVR_OBJECT_FORMAT_MOVIE, size);
+    }
 };
 
 // The disks a QML test plugs in, and the pictures that reach a folder.
