@@ -1664,11 +1664,16 @@ public:
     // Ternary_True when some camera took it.
     Q_INVOKABLE kavrotether::Utilities::Ternary setup_file_config_setting_restore_setting(QString device_uuid,
                                                                                           QString filePath);
+    // The cameras of the last restore to "ALL" or "SELECTED" that did not
+    // take the file, by the name the user knows each by.
+    Q_INVOKABLE QStringList setup_file_config_setting_restore_refused() const;
 
 private:
     // One camera's turn of a restore: the first `length` bytes of `data` go to
     // the camera when they fit its limit; true when it took them.
     bool restoreSettingFile(const QString &uuid, QByteArray &data, quint32 length, QByteArray &infoBuffer);
+    // GUI thread only, as the restore is.
+    QStringList m_settingFileRefusals;
     // ---- end camera setting files ----
 
     // ---- live-view mode switch and overlay data (DeviceAdapterLiveView.cpp) ----

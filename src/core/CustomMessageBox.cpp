@@ -1,6 +1,7 @@
 #include "CustomMessageBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace kavrotether {
@@ -128,6 +129,12 @@ void CustomMessageBox::showBox()
         connect(m_box, &QMessageBox::buttonClicked, this, &CustomMessageBox::msgBox_clickedButton, kind);
         connect(m_box, &QMessageBox::rejected, this, &CustomMessageBox::msgBox_rejected, kind);
     }
+    // A key still held from what came before (the Return that answered the
+    // last box, a key a tool never let go) repeats into this one, whose
+    // default button would take it as an answer the user never saw.
+    m_keysPressedHere.clear();
+    m_heldKeyReleases.clear();
+    QCoreApplication::instance()->installEventFilter(this);
     // QML may destroy this object, or close the box, while the modal run is
     // still on the stack: touch nothing of either afterwards.
     const QPointer<QMessageBox> box = m_box;
@@ -141,11 +148,42 @@ void CustomMessageBox::destroyBox()
         return;
     QMessageBox *box = m_box;
     m_box.clear();
+    QCoreApplication::instance()->removeEventFilter(this);
     disconnect(box, nullptr, this, nullptr);
     // Hiding ends a modal run still in progress; deleting later keeps the
     // box alive until that run has unwound.
     box->hide();
     box->deleteLater();
+}
+
+bool CustomMessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || !m_box
+        || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_box)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const int code = key->key();
+    bool held = false;
+    if (type == QEvent::KeyRelease) {
+        held = !m_keysPressedHere.contains(code);
+        if (held)
+            m_heldKeyReleases.insert(code, key->timestamp());
+    } else if (key->isAutoRepeat()) {
+        held = !m_keysPressedHere.contains(code);
+    } else {
+        // X repeats a held key as a release and a press at the same moment,
+        // which is not always marked as a repeat.
+        const auto release = m_heldKeyReleases.constFind(code);
+        held = release != m_heldKeyReleases.cend() && *release == key->timestamp();
+        if (!held && type == QEvent::KeyPress)
+            m_keysPressedHere.insert(code);
+    }
+    if (!held)
+        return QObject::eventFilter(watched, event);
+    // Taken here, so that no button, shortcut or the box itself sees it.
+    event->accept();
+    return true;
 }
 
 bool CustomMessageBox::fromCurrentBox() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 class QMessageBox;
 
@@ -99,6 +101,10 @@ public slots:
     void msgBox_clickedButton(QAbstractButton *button);
     void msgBox_rejected();
 
+protected:
+    // Keeps from the box a key held down since before it opened.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void visibilityChanged();
     void modalityChanged();
@@ -138,6 +144,10 @@ private:
     int m_defaultButton = 0;
     int m_clickedButton = 0;
     QPointer<QMessageBox> m_box;
+    // The keys first pressed while the box was up, and the last release of
+    // each key held since before (its time).
+    QSet<int> m_keysPressedHere;
+    QHash<int, quint64> m_heldKeyReleases;
 };
 
 } // namespace kavrotether

@@ -1,4 +1,5 @@
 .pragma library
+.import "KvShell.js" as Shell
 
 // The preferences window's rules that need no window and no disk: the file
 // name fields, the shape of a typed folder, the window's height, the lists of
@@ -218,6 +219,17 @@ function firmwareSucceeded(percent, result) {
 
 function resultBoxText(text) {
     return "<html><div style='margin-right: 30px;'>" + text + "</div></html>"
+}
+
+// A result and, under it, the cameras that did not take a setting file,
+// each on a line of its own and shown as it calls itself.
+function withCamerasNotTaking(result, intro, cameras) {
+    if (!cameras || cameras.length === 0)
+        return result
+    var out = result + "<br>" + intro
+    for (var i = 0; i < cameras.length; ++i)
+        out += "<br>" + Shell.escapeHtml(cameras[i])
+    return out
 }
 
 function versionText(name, version, notice) {

@@ -917,10 +917,13 @@ Window {
         }
     }
 
-    function showResult(ok) {
+    // notTaking: the cameras a setting file did not reach, if any
+    function showResult(ok, notTaking) {
+        var result = ok ? qsTranslate("kavrotether::CustomDialog", "Message_Complete")
+                        : qsTranslate("kavrotether::CustomDialog", "Message_Failed")
         showMessage(ok ? Kv.StandardIcon.Information : Kv.StandardIcon.Critical,
-                    Pref.resultBoxText(ok ? qsTranslate("kavrotether::CustomDialog", "Message_Complete")
-                                          : qsTranslate("kavrotether::CustomDialog", "Message_Failed")))
+                    Pref.resultBoxText(Pref.withCamerasNotTaking(result, qsTr("Camera_setting_not_restored"),
+                                                                 notTaking)))
     }
 
     // ---- camera setting files ----
@@ -940,7 +943,8 @@ Window {
                 path = Pref.withEnding(path, "dat")
             var r = restore ? deviceAdapter.setup_file_config_setting_restore_setting(uuid, path)
                             : deviceAdapter.setup_file_config_setting_save_setting(uuid, path)
-            showResult(r === Kv.Utilities.Ternary_True)
+            showResult(r === Kv.Utilities.Ternary_True,
+                       restore ? deviceAdapter.setup_file_config_setting_restore_refused() : [])
         })
     }
 

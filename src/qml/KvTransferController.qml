@@ -468,11 +468,11 @@ Item {
         fileCopyFailedBox.text = qsTr("Failed to copy the file.")
         fileCopyFailedBox.visible = true
     }
+    // A failure notice already up stays: the progress window it replaced is
+    // gone, so nothing would show it again, and the movie is not here.
     function closeCaptureDlg() {
         confirmMovieDlg_dismiss()
         confirmCancelMovieDlg_dismiss()
-        if (fileCopyFailedBox !== null)
-            fileCopyFailedBox.visible = false
         if (progressMovieDlg_isVisible()) {
             if (objectcopy.objectAddState === Kv.ObjectCopy.OAS_Movie_Start)
                 objectcopy.objectAddState = Kv.ObjectCopy.OAS_Movie_Stop

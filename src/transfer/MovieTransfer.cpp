@@ -121,7 +121,7 @@ void ObjectAdd::saveMovie(quint32 handle)
                                   : writer.errorString());
         return;
     }
-    QMetaObject::invokeMethod(&m_copy, "setObjectAddOffsetSizeValue", Qt::QueuedConnection, Q_ARG(ulong, ulong(size)));
+    QMetaObject::invokeMethod(&m_copy, "movieSavedValue", Qt::QueuedConnection, Q_ARG(qulonglong, size));
 }
 
 } // namespace kavrotether

@@ -57,6 +57,8 @@ public:
     std::atomic<uint> movieHandle{0};
     std::atomic<quint64> dataSize{0};
     std::atomic<quint64> offsetSize{0};
+    // The current movie is in place: an empty one has no offset to say so.
+    std::atomic<bool> movieSaved{false};
     std::atomic<int> addState{OAS_Unknown};
     std::atomic<int> cutState{CT6K4K_Unknown};
     std::atomic<int> cutNum{0};
@@ -342,8 +344,16 @@ void ObjectCopy::setObjectAddStateValue(int state)
 
 void ObjectCopy::setObjectAddOffsetSizeValue(ulong offset)
 {
+    d->movieSaved.store(false);
     d->offsetSize.store(offset);
     emit objectAddOffsetSizeChanged(offset);
+}
+
+void ObjectCopy::movieSavedValue(qulonglong size)
+{
+    d->movieSaved.store(true);
+    d->offsetSize.store(size);
+    emit objectAddOffsetSizeChanged(ulong(size));
 }
 
 void ObjectCopy::setCut6K4KStateValue(int state)
@@ -442,6 +452,8 @@ QString ObjectCopy::objectAddDataOffsetSizeString() const
 
 double ObjectCopy::objectAddDataSizeProgress() const
 {
+    if (d->movieSaved.load())
+        return 1.0;
     const quint64 size = d->dataSize.load();
     return size == 0 ? 0.0 : double(d->offsetSize.load()) / double(size);
 }

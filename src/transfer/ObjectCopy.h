@@ -172,6 +172,9 @@ private:
     // A movie the queue worker offers, with its own handle and size, so two
     // offers in a row cannot mix.
     Q_INVOKABLE void offerMovieValue(uint handle, qulonglong size);
+    // The movie saver's end: the file is in place, with `size` bytes (0
+    // too); the progress is whole until the window resets the offset.
+    Q_INVOKABLE void movieSavedValue(qulonglong size);
 
     // For the workers, from any thread.
     // An empty uuid: the selected camera. logFailure only logs and gives the

@@ -2385,6 +2385,10 @@
         <translation>Wiederherstellen</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>Auf diesen Kameras nicht wiederhergestellt:</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>Kamerapasswort</translation>
     </message>

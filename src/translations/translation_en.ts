@@ -2385,6 +2385,10 @@
         <translation>Restore</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>Not restored on these cameras:</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>Camera password</translation>
     </message>

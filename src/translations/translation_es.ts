@@ -2385,6 +2385,10 @@
         <translation>Restaurar</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>No se restauró en estas cámaras:</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>Contraseña de la cámara</translation>
     </message>

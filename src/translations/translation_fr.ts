@@ -2385,6 +2385,10 @@
         <translation>Restaurer</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>Non restauré sur ces appareils :</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>Mot de passe de l'appareil</translation>
     </message>

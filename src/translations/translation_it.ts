@@ -2385,6 +2385,10 @@
         <translation>Ripristina</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>Non ripristinato su queste fotocamere:</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>Password fotocamera</translation>
     </message>

@@ -2385,6 +2385,10 @@
         <translation>復元</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>次のカメラには復元されませんでした:</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>カメラパスワード</translation>
     </message>

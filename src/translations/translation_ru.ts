@@ -2385,6 +2385,10 @@
         <translation>Восстановить</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>Не восстановлено на этих камерах:</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>Пароль камеры</translation>
     </message>

@@ -2385,6 +2385,10 @@
         <translation>恢复</translation>
     </message>
     <message>
+        <source>Camera_setting_not_restored</source>
+        <translation>以下相机未恢复:</translation>
+    </message>
+    <message>
         <source>Camera P/W</source>
         <translation>相机密码</translation>
     </message>

@@ -230,20 +230,24 @@ void TestSettingFiles::restoreTargets_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("saved");
-    QTest::addColumn<int>("sendCommand");  // saved-list position whose camera takes commands, -1: none
-    QTest::addColumn<int>("taken");        // result
-    QTest::addColumn<QList<int>>("asked"); // cameras sent the data
+    QTest::addColumn<int>("sendCommand");     // saved-list position whose camera takes commands, -1: none
+    QTest::addColumn<int>("taken");           // result
+    QTest::addColumn<QList<int>>("asked");    // cameras sent the data
+    QTest::addColumn<QStringList>("refused"); // named as not taking it
     const QStringList all{QStringLiteral("SFA100000001"), QStringLiteral("SFA100000002"),
                           QStringLiteral("SFC400000003")};
+    const QStringList none;
+    const QStringList other{QStringLiteral("Rozado Sim C4-SFC400000003")};
     QTest::newRow("ALL, a refusing camera among them")
-        << QStringLiteral("ALL") << all << -1 << 1 << QList<int>{0, 1, 2};
-    QTest::newRow("ALL, none saved") << QStringLiteral("ALL") << QStringList() << -1 << 0 << QList<int>{};
+        << QStringLiteral("ALL") << all << -1 << 1 << QList<int>{0, 1, 2} << other;
+    QTest::newRow("ALL, none saved") << QStringLiteral("ALL") << QStringList() << -1 << 0 << QList<int>{} << none;
     QTest::newRow("ALL, only the other model")
-        << QStringLiteral("ALL") << QStringList{all.at(2)} << -1 << 0 << QList<int>{2};
-    QTest::newRow("SELECTED, one camera ticked") << QStringLiteral("SELECTED") << all << 1 << 1 << QList<int>{1};
-    QTest::newRow("SELECTED, none ticked") << QStringLiteral("SELECTED") << all << -1 << 0 << QList<int>{};
-    QTest::newRow("lower-case all is a UUID") << QStringLiteral("all") << all << -1 << 0 << QList<int>{};
-    QTest::newRow("one camera of the other model") << QStringLiteral("#2") << all << -1 << 0 << QList<int>{2};
+        << QStringLiteral("ALL") << QStringList{all.at(2)} << -1 << 0 << QList<int>{2} << other;
+    QTest::newRow("SELECTED, one camera ticked")
+        << QStringLiteral("SELECTED") << all << 1 << 1 << QList<int>{1} << none;
+    QTest::newRow("SELECTED, none ticked") << QStringLiteral("SELECTED") << all << -1 << 0 << QList<int>{} << none;
+    QTest::newRow("lower-case all is a UUID") << QStringLiteral("all") << all << -1 << 0 << QList<int>{} << none;
+    QTest::newRow("one camera of the other model") << QStringLiteral("#2") << all << -1 << 0 << QList<int>{2} << none;
 }
 
 void TestSettingFiles::restoreTargets()
@@ -253,6 +257,7 @@ void TestSettingFiles::restoreTargets()
     QFETCH(int, sendCommand);
     QFETCH(int, taken);
     QFETCH(QList<int>, asked);
+    QFETCH(QStringList, refused);
     const QString path = saveFirst(QStringLiteral("a.dat"));
     QVERIFY(!path.isEmpty());
     QFile file(path);
@@ -266,6 +271,7 @@ void TestSettingFiles::restoreTargets()
         target = uuid(2);
     kvrsim::clearCallLogs();
     QCOMPARE(m_adapter->setup_file_config_setting_restore_setting(target, path), Utilities::Ternary(taken));
+    QCOMPARE(m_adapter->setup_file_config_setting_restore_refused(), refused);
     for (int camera = 0; camera < 3; ++camera) {
         QCOMPARE(callCount(m_cameras.at(camera), "SetupFilesConfigSetting_Set_Data"), asked.contains(camera) ? 1 : 0);
         if (!asked.contains(camera))

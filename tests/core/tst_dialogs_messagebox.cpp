@@ -154,6 +154,41 @@ private slots:
         QVERIFY(shown.isNull());
     }
 
+    // A Return held since before the box opened repeats into it, as a press
+    // marked as a repeat or as a release and a press at one moment: no
+    // answer until a Return is pressed in the box.
+    void aKeyHeldBeforeTheBoxOpenedAnswersNothing_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("marked as a repeat") << true;
+        QTest::newRow("release and press at once") << false;
+    }
+
+    void aKeyHeldBeforeTheBoxOpenedAnswersNothing()
+    {
+        QFETCH(bool, marked);
+        QStringList log;
+        CustomMessageBox mb;
+        recordSignals(&mb, &log);
+        mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        bool openAfterRepeat = false;
+        WhenBoxShown watch([&](QMessageBox *box) {
+            const auto send = [box](QEvent::Type type, bool repeat, quint64 time) {
+                QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+                key.setTimestamp(time);
+                QApplication::sendEvent(box->button(QMessageBox::Yes), &key);
+            };
+            send(QEvent::KeyRelease, false, 1000);
+            send(QEvent::KeyPress, marked, 1000);
+            openAfterRepeat = box->isVisible();
+            send(QEvent::KeyRelease, false, 1200);
+            send(QEvent::KeyPress, false, 1500);
+        });
+        mb.open();
+        QVERIFY(openAfterRepeat);
+        QTRY_COMPARE(log, (QStringList{"visible", "buttonClicked", "yes", "hidden"}));
+    }
+
     void aHandlerThatHidesAgainWins()
     {
         CustomMessageBox mb;

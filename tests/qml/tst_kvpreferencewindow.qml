@@ -669,7 +669,8 @@ TestCase {
     }
 
     // A setting file saved under a name without ending is saved as ".dat"
-    // and loads back from there.
+    // and loads back from there; loaded into all cameras, the box names those
+    // that did not take it (a camera without setting files).
     function test_saved_setting_file_gets_its_ending() {
         var suited = window.cameraRecords().filter(function(c) { return Pref.eligible("saveCameraSetting", c) })
         if (suited.length === 0)
@@ -689,6 +690,22 @@ TestCase {
         verify(boxes.length >= 1)
         var last = boxes[boxes.length - 1]
         verify(last.text.indexOf(qsTranslate("kavrotether::CustomDialog", "Message_Complete")) > 0, last.text)
+        verify(last.text.indexOf("Not restored") < 0, last.text)
+        var others = window.cameraRecords().filter(function(c) { return c.connected && c.powerMode && !c.settingFiles })
+        verify(others.length > 0)
+        window.settingFile({ camera: false, value: Pref.restoreAllValue, value2: Pref.restoreAllValue }, true)
+        dialogsNamed("settingRestoreFile")[1].file = load[0].file
+        dialogsNamed("settingRestoreFile")[1].accepted()
+        last = dialogsNamed("message").pop()
+        verify(last.text.indexOf(qsTranslate("kavrotether::CustomDialog", "Message_Complete")) > 0, last.text)
+        verify(last.text.indexOf("Not restored on these cameras:<br>" + others[0].individualId) > 0, last.text)
+    }
+
+    // each camera a line of its own, as it calls itself
+    function test_camerasNotTaking() {
+        compare(Pref.withCamerasNotTaking("Done.", "Not on:", []), "Done.")
+        compare(Pref.withCamerasNotTaking("Done.", "Not on:", ["B", "<b>x</b>"]),
+                "Done.<br>Not on:<br>B<br>&lt;b&gt;x&lt;/b&gt;")
     }
 
     // Every listed camera and the all-cameras entry; a camera's name (id:

@@ -216,13 +216,23 @@ TestCase {
         verify(!ctl.progressMovieDlg_isVisible())
         compare(shown("fileCopyFailed").length, 1)
         verify(!ctl.isCopying)
+        // the camera is lost after the failure: the notice stays
+        ctl.closeCaptureDlg()
+        compare(shown("fileCopyFailed").length, 1)
     }
 
     SignalSpy { id: offsetSpy; target: objectcopy; signalName: "objectAddOffsetSizeChanged" }
 
     // A movie recorded on a simulated camera that hands its files to the
-    // computer is offered and copied, chunk by chunk, to the end.
-    function test_recordedMovieCopied() {
+    // computer is offered and copied, chunk by chunk, to the end; an empty
+    // one ends as well.
+    function test_recordedMovieCopied_data() {
+        return [
+            { tag: "40 MB", size: -1, mb: 40 },
+            { tag: "empty", size: 0, mb: 0 }
+        ]
+    }
+    function test_recordedMovieCopied(data) {
         if (!deviceAdapter.isCamerasConnected) {
             compare(deviceAdapter.adp_KVR_func_api_Init(), 1)
             verify(deviceAdapter.deviceSearch.startSearch(false, false, 1))
@@ -238,6 +248,9 @@ TestCase {
         applicationSettings.storeFolderType = Kv.ApplicationSettings.StoFolderType_User
         applicationSettings.storeFolderUrl = testFolder
         offsetSpy.clear()
+        var files = disks.pictures(testFolder).length
+        if (data.size >= 0)
+            simulator.nextMovieSize(deviceAdapter.camera_list_get_selected_camera_uuid(), data.size)
         ctl.armMovieWatch()
         compare(deviceAdapter.adp_KVR_func_api_MoveRec_Ctrl_Start(), 1)
         // The adapter takes a new object for a recorded movie only once it
@@ -246,14 +259,16 @@ TestCase {
         compare(deviceAdapter.adp_KVR_func_api_MoveRec_Ctrl_Stop(), 1)
         tryVerify(function () { return questions().length === 1 }, 5000)
         var box = questions()[0]
-        verify(box.text.indexOf("Number of files: 1<br>Size: 40MB<br>") >= 0, box.text)
+        verify(box.text.indexOf("Number of files: 1<br>Size: " + data.mb + "MB<br>") >= 0, box.text)
         box.yes()
         verify(ctl.progressMovieDlg_isVisible())
         var dlg = ctl.progressMovieDlg
         tryCompare(liveStartSpy, "count", 1, 10000)
         var offsets = offsetSpy.signalArguments.map(function (a) { return Number(a[0]) })
         var mib = 1048576
-        verify(offsets.indexOf(30 * mib) >= 0 && offsets.indexOf(30 * mib) < offsets.indexOf(40 * mib), offsets)
+        if (data.mb > 30)
+            verify(offsets.indexOf(30 * mib) >= 0 && offsets.indexOf(30 * mib) < offsets.indexOf(40 * mib), offsets)
+        compare(disks.pictures(testFolder).length, files + 1)
         compare(objectcopy.objectAddDataSizeProgress(), 0) // the offset is put back once the window goes
         compare(shown("fileCopyFailed").length, 0)
         verify(!ctl.isCopying)

@@ -124,6 +124,13 @@ public:
             errors.emplace_back(0x26031514u, code.toUInt());
         kvrsim::setErrors(index, errors);
     }
+    // The next movie the camera records has that many bytes.
+    Q_INVOKABLE void nextMovieSize(const QString &uuid, qint64 size)
+    {
+        for (int index : kvrsim::cameras())
+            if (kvrsim::uuidOf(index) == uuid.toStdString())
+                kvrsim::setObjectSize(index, KVR_OBJECT_FORMAT_MOVIE, size);
+    }
 };
 
 // Keeps the interface's thread busy, as a long piece of work on it does:

@@ -49,6 +49,7 @@ Utilities::Ternary DeviceAdapter::setup_file_config_setting_save_setting(QString
 
 Utilities::Ternary DeviceAdapter::setup_file_config_setting_restore_setting(QString device_uuid, QString filePath)
 {
+    m_settingFileRefusals.clear();
     if (device_uuid.isEmpty())
         return Utilities::Ternary_False;
     // The whole file or nothing: one larger than a camera takes, or one that
@@ -83,9 +84,25 @@ Utilities::Ternary DeviceAdapter::setup_file_config_setting_restore_setting(QStr
         targets << selected;
     forEachMirroredCamera(all, !all, [&](const QString &uuid) { targets << uuid; });
     std::sort(targets.begin(), targets.end());
-    for (const QString &uuid : std::as_const(targets))
-        taken = restoreSettingFile(uuid, data, quint32(length), info) || taken;
+    for (const QString &uuid : std::as_const(targets)) {
+        if (restoreSettingFile(uuid, data, quint32(length), info)) {
+            taken = true;
+            continue;
+        }
+        // One camera's "yes" makes the result, so those that said no are
+        // named by the name the user knows them by.
+        const auto camera = d->cameraTable.constFind(uuid);
+        QString name;
+        if (camera != d->cameraTable.cend())
+            name = camera->individualId.isEmpty() ? camera->modelName : camera->individualId;
+        m_settingFileRefusals << (name.isEmpty() ? uuid : name);
+    }
     return Utilities::ternaryOf(taken);
+}
+
+QStringList DeviceAdapter::setup_file_config_setting_restore_refused() const
+{
+    return m_settingFileRefusals;
 }
 
 bool DeviceAdapter::restoreSettingFile(const QString &uuid, QByteArray &data, quint32 length, QByteArray &infoBuffer)
