@@ -159,8 +159,15 @@ Window {
         }
     }
 
-    onWidthChanged: relayout()
-    onHeightChanged: relayout()
+    // The picture is laid out in the size the window shows, as the window
+    // system gave it. The window's own width and height are the size last
+    // asked for: a window manager answers a request later, and one it
+    // refuses (below the window's limits) is never answered at all.
+    Connections {
+        target: root.contentItem
+        function onWidthChanged() { root.relayout() }
+        function onHeightChanged() { root.relayout() }
+    }
 
     Connections {
         target: deviceAdapter
@@ -200,7 +207,8 @@ Window {
     function fit() {
         if (pictureWidth <= 0 || pictureHeight <= 0)
             return
-        curScale = Preview.fitScale(width, height, pictureWidth, pictureHeight, curRotationIndex)
+        curScale = Preview.fitScale(contentItem.width, contentItem.height, pictureWidth, pictureHeight,
+                                    curRotationIndex)
         scale_index = -1
         place(frame.x, frame.y)
     }
@@ -216,8 +224,8 @@ Window {
     }
 
     function place(x, y) {
-        frame.x = Preview.placeAxis(x, frame.width, width)
-        frame.y = Preview.placeAxis(y, frame.height, height)
+        frame.x = Preview.placeAxis(x, frame.width, contentItem.width)
+        frame.y = Preview.placeAxis(y, frame.height, contentItem.height)
     }
 
     function relayout() {
@@ -233,9 +241,9 @@ Window {
         else if (name === "rotateRight")
             rotate(90)
         else if (name === "zoomOut")
-            zoom(false, width / 2, height / 2, false)
+            zoom(false, contentItem.width / 2, contentItem.height / 2, false)
         else if (name === "zoomIn")
-            zoom(true, width / 2, height / 2, false)
+            zoom(true, contentItem.width / 2, contentItem.height / 2, false)
         else if (name === "fit")
             fit()
     }

@@ -97,10 +97,11 @@ TestCase {
     function test_wireless_bar_animates() {
         if (flashAdapter.wirelessModeCapabilityNum() < 2)
             skip("the simulated camera offers no wireless choice")
-        if (flashAdapter.wirelessMode !== Kv.Utilities.WirM_Off) {
+        if (flashAdapter.wirelessMode !== Kv.Utilities.WirM_Off)
             flashAdapter.wirelessMode = Kv.Utilities.WirM_Off
-            tryCompare(window, "height", window.compactHeight)
-        }
+        // the height the window system gave: a window manager answers a
+        // request later
+        tryCompare(window.contentItem, "height", window.compactHeight)
         compare(window.compact, true)
         compare(window.height, 271)
         var heights = []
@@ -109,7 +110,7 @@ TestCase {
         mouseClick(window.wirelessBar)
         compare(flashAdapter.wirelessMode, Kv.Utilities.WirM_On)
         compare(window.wirelessBar.enabled, false)
-        tryCompare(window, "height", 696, 2000)
+        tryCompare(window.contentItem, "height", 696, 2000)
         tryCompare(window.wirelessBar, "enabled", true)
         window.heightChanged.disconnect(record)
         compare(heights, [421, 571, 696])

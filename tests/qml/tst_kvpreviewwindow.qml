@@ -161,9 +161,13 @@ TestCase {
     }
 
     function test_zoomAndDrag() {
-        // Small enough that the largest step overflows it.
-        window.width = 150
-        window.height = 120
+        // The smallest size the window can have: the largest step overflows
+        // its height, not its width.
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        // the size the window system gave; a window manager answers later
+        tryCompare(window.contentItem, "width", window.minimumWidth)
+        tryCompare(window.contentItem, "height", window.minimumHeight)
         showFile("preview_r90.JPG")
         window.buttonAction("zoomIn")
         compare(window.title, "Preview preview_r90.JPG (x" + window.scale_tbl[window.scale_index].text + ")")
@@ -171,19 +175,33 @@ TestCase {
             window.buttonAction("zoomIn")
         window.buttonAction("zoomIn")
         compare(window.scale_index, 7)
-        // Larger than the window: the picture stays inside without a gap.
+        var left = (window.minimumWidth - window.frame.width) / 2
+        verify(left > 0)
+        verify(window.frame.height > window.minimumHeight)
+        // Narrower than the window: centred, it cannot be dragged sideways.
+        // Taller: it stays inside without a gap.
         window.place(1000, 1000)
-        compare(window.frame.x, 0)
+        compare(window.frame.x, left)
         compare(window.frame.y, 0)
         window.place(-100000, -100000)
-        compare(window.frame.x, window.width - window.frame.width)
-        compare(window.frame.y, window.height - window.frame.height)
+        compare(window.frame.x, left)
+        compare(window.frame.y, window.minimumHeight - window.frame.height)
         // The gesture wraps; the fit button returns to the fitted state.
         window.zoom(true, 10, 10, true)
         compare(window.scale_index, 0)
-        compare(window.frame.x, (window.width - window.frame.width) / 2)
+        compare(window.frame.x, (window.minimumWidth - window.frame.width) / 2)
         window.buttonAction("fit")
         compare(window.scale_index, -1)
+        // A size below the window's limits, which a window manager refuses
+        // without a word, and the size it has again: the picture fits the
+        // window as it is shown.
+        window.width = 150
+        window.height = 120
+        window.buttonAction("fit")
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        tryVerify(function() { return Math.abs(window.frame.height - window.minimumHeight) < 1e-6 }, 2000)
+        compare(window.contentItem.height, window.minimumHeight)
         // In the fitted state a new window size refits.
         window.width = 584
         window.height = 463
