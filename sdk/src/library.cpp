@@ -2,7 +2,10 @@
 #include "sim.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <pthread.h>
 
 namespace kvrsim_internal {
@@ -564,8 +567,17 @@ void ensureScenario()
     if (l.scenarioLoaded)
         return;
     const char *path = std::getenv("KVRSIM_SCENARIO");
-    if (path && *path && kvrsim::loadScenarioFile(path))
-        return;
+    std::string error;
+    if (path && *path) {
+        if (kvrsim::loadScenarioFile(path, &error))
+            return;
+        // Whoever named the file expects its cameras: the default ones
+        // standing in without a word look like a scenario that was read.
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+        std::fprintf(stderr, "kvrsim: the scenario %s could not be read (%s); the default cameras stand in\n",
+                     ec ? path : absolute.string().c_str(), error.c_str());
+    }
     kvrsim::loadDefaultScenario();
 }
 

@@ -5,10 +5,12 @@
 #include "core/Utilities.h"
 
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <unistd.h>
 
 using namespace sdktest;
 
@@ -684,6 +686,17 @@ private slots:
         QCOMPARE(kvrsim::setting(kvrsim::indexOfSerial("SIMA10000001"), "iso"), 400u);
         QCOMPARE(kvrsim::offered(kvrsim::indexOfSerial("SIMA10000001"), "iso").front(), 0xFFFFFFFFu);
         QVERIFY(kvrsim::profileOf(kvrsim::indexOfSerial("SIMT40000004")).tls);
+
+        // The network cameras a newcomer reaches through the README: no USB
+        // camera, so the search goes on to the network; one password set,
+        // one asked for anew, one over TLS.
+        QVERIFY2(kvrsim::loadScenarioFile(KVRSIM_SCENARIO_DIR "/network.json", &error), error.c_str());
+        QCOMPARE(int(kvrsim::cameras().size()), 3);
+        for (int index : kvrsim::cameras())
+            QVERIFY(kvrsim::profileOf(index).connection == kvrsim::Connection::Lan);
+        QCOMPARE(kvrsim::profileOf(kvrsim::indexOfSerial("SIMN30000003")).password, std::string("Rozado2026"));
+        QVERIFY(kvrsim::passwordState(kvrsim::indexOfSerial("SIMN50000005")) == kvrsim::PasswordState::Unset);
+        QVERIFY(kvrsim::profileOf(kvrsim::indexOfSerial("SIMT40000004")).tls);
     }
 
     void scenarioNamedByTheEnvironment()
@@ -701,12 +714,22 @@ private slots:
         QCOMPARE(int(kvrsim::cameras().size()), 1);
         QVERIFY(kvrsim::indexOfSerial("ENV1") > 0);
 
-        // Without it (or with a file that cannot be read) the default scenario.
+        // Without it (or with a file that cannot be read) the default
+        // scenario, and standard error names the file that was not read.
         kvrsim::reset();
         qputenv("KVRSIM_SCENARIO", dir.filePath("missing.json").toLocal8Bit());
-        QCOMPARE(KVR_func_api_Init(), uint8_t(1));
+        QTemporaryFile said;
+        QVERIFY(said.open());
+        const int kept = dup(2);
+        dup2(said.handle(), 2);
+        const uint8_t started = KVR_func_api_Init();
+        dup2(kept, 2);
+        ::close(kept);
         qunsetenv("KVRSIM_SCENARIO");
+        QCOMPARE(started, uint8_t(1));
         QCOMPARE(int(kvrsim::cameras().size()), int(kvrsim::defaultScenario().size()));
+        said.seek(0);
+        QVERIFY2(said.readAll().contains(dir.filePath("missing.json").toLocal8Bit()), "the unread file is not named");
     }
 
     void badScenariosAreRefused_data()
