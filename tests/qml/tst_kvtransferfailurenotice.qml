@@ -119,6 +119,8 @@ TestCase {
             { tag: "unwritable, store location PC", cause: Kv.ObjectCopy.TF_Write, path: "", onCamera: true,
               cardKeeps: false,
               line: "A1: the storage folder cannot be written to: No space left on device \u2013 a picture was not kept." },
+            { tag: "a kind of file not saved", cause: Kv.ObjectCopy.TF_Format, path: "", onCamera: true, cardKeeps: true,
+              line: "A1: it is a kind of file this program does not save \u2013 a picture" + card },
             { tag: "the close came first", cause: Kv.ObjectCopy.TF_Closed, path: "", onCamera: true, cardKeeps: true,
               line: "A1: the program closed before it arrived \u2013 a picture" + card },
             { tag: "frame on the disk", cause: Kv.ObjectCopy.TF_Write, path: "/p/F_0001.jpg", onCamera: false,
