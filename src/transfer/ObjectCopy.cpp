@@ -173,10 +173,13 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
             keep->saving.erase(it);
     });
     // Every way out of the save below is accounted for: a picture the close
-    // took over is named by the close.
-    TransferAccount account([this, &keep, &camera](const QString &name, const QString &reason, TransferFailure cause) {
-        if (!keep->stopped.load())
-            reportFailure(camera, name, reason, cause);
+    // took over is named by the close. One that ends before it was named
+    // here is told by its name on the camera, so it can be found there.
+    TransferAccount account([&](const QString &name, const QString &reason, TransferFailure cause) {
+        if (keep->stopped.load())
+            return;
+        const QString known = name.isEmpty() ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera)) : name;
+        reportFailure(camera, known, reason, cause);
     });
     uint associationType = 0;
     uint format = 0;

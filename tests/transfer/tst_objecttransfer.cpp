@@ -1211,8 +1211,13 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     // the camera's, and nothing of it is left.
     QCOMPARE(entries(folder()).size(), files.size() - (end == "saved" ? 0 : 1));
     QCOMPARE(failed.count(), end == "named" ? 1 : 0);
-    QCOMPARE(skipped(uint(late ? files.last() : files.first())), end == "camera" || cause == ObjectCopy::TF_Format);
+    const uint faulted = uint(late ? files.last() : files.first());
+    QCOMPARE(skipped(faulted), end == "camera" || cause == ObjectCopy::TF_Format);
     if (end == "named") {
+        // the picture by its name on the camera, the camera, the cause
+        for (const kvrsim::ObjectInfo &info : kvrsim::objectInfo(m_index))
+            if (info.handle == faulted)
+                QCOMPARE(failed.at(0).at(0).toString(), QString::fromStdString(info.fileName));
         const QString id = m_fixture->camera_list_get_camera_individual_id(m_uuid);
         QCOMPARE(failed.at(0).at(2).toString(), id.isEmpty() ? m_fixture->camera_list_get_camera_modelName(m_uuid) : id);
         QCOMPARE(failed.at(0).at(3).toInt(), cause);
