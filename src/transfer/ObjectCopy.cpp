@@ -178,7 +178,8 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
     TransferAccount account([&](const QString &name, const QString &reason, TransferFailure cause) {
         if (keep->stopped.load())
             return;
-        const QString known = name.isEmpty() ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera)) : name;
+        const QString known = name.isEmpty() ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
+                                             : name;
         reportFailure(camera, known, reason, cause);
     });
     uint associationType = 0;

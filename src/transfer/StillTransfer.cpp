@@ -92,7 +92,8 @@ void ObjectReqTransfer::saveObject(uint handle, uint format, quint64 size, uint 
     uint desc = 0;
     if (!shotOf(adapter, handle, size, uuid, desc, account))
         return;
-    const QString path = save(handle, naming::FormatJpeg, size, takesNewNumber(format, desc, false, uuid), uuid, account);
+    const bool newNumber = takesNewNumber(format, desc, false, uuid);
+    const QString path = save(handle, naming::FormatJpeg, size, newNumber, uuid, account);
     if (!path.isEmpty() && associationType == 0)
         m_copy.publishSavedPath(path);
 }

@@ -19,13 +19,13 @@ public:
     explicit ObjectReqTransfer(ObjectCopy &copy) : m_copy(copy) {}
 
     void saveObject(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
-                  TransferAccount &account);
+                    TransferAccount &account);
     void saveRAW(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
-               TransferAccount &account);
+                 TransferAccount &account);
     void saveHLG(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
-               TransferAccount &account);
+                 TransferAccount &account);
     void saveHEIF(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
-                TransferAccount &account);
+                  TransferAccount &account);
     // For good: the program closes. A save that comes back from the camera
     // afterwards gives its file up and touches nothing but itself.
     void RequestInterruption();
@@ -36,8 +36,7 @@ private:
                      TransferAccount &account);
     // Names, fetches and writes the picture: its path once it is in place,
     // else empty (the account then names it, unless the close took it).
-    QString save(uint handle, uint format, quint64 size, bool newNumber, const QString &uuid,
-                 TransferAccount &account);
+    QString save(uint handle, uint format, quint64 size, bool newNumber, const QString &uuid, TransferAccount &account);
     bool takesNewNumber(uint format, uint desc, bool rawOnly, const QString &uuid);
     bool interrupted() const;
 

@@ -19,8 +19,8 @@ class TransferAccount
 {
 public:
     // Tells of the picture by its name on the camera (empty when unknown).
-    using Notice = std::function<void(const QString &cameraFileName, const QString &reason,
-                                      ObjectCopy::TransferFailure cause)>;
+    using Notice =
+        std::function<void(const QString &cameraFileName, const QString &reason, ObjectCopy::TransferFailure cause)>;
 
     explicit TransferAccount(Notice notice) : m_notice(std::move(notice)) {}
     ~TransferAccount() { fail(m_reason, m_cause); }

@@ -1190,12 +1190,14 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     }
     // file target, quality, HLG type (camera codes), format (0: a release's
     // RAW+JPEG), size
+    // clang-format off
     const QMap<QString, std::array<uint, 5>> kinds{
-        {"JPEG", {1, 0, 0, 1, 4096}},       {"JPEG, camera only", {0, 0, 0, 1, 4096}},
-        {"RAW+JPEG", {1, 4, 0, 0, 4096}},   {"JPEG of RAW+JPEG", {1, 4, 0, 0, 4096}},
-        {"RAW, not copied", {2, 0, 0, 2, 4096}}, {"HLG", {1, 0, 2, 6, 4096}},
-        {"HEIF", {1, 13, 0, 7, 4096}},      {"format 3", {1, 0, 0, 3, 4096}},
-        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}}, {"RAW of 0 bytes", {1, 4, 0, 2, 0}}};
+        {"JPEG",            {1, 0, 0, 1, 4096}}, {"JPEG, camera only", {0, 0, 0, 1, 4096}},
+        {"RAW+JPEG",        {1, 4, 0, 0, 4096}}, {"JPEG of RAW+JPEG",  {1, 4, 0, 0, 4096}},
+        {"RAW, not copied", {2, 0, 0, 2, 4096}}, {"HLG",               {1, 0, 2, 6, 4096}},
+        {"HEIF",            {1, 13, 0, 7, 4096}}, {"format 3",         {1, 0, 0, 3, 4096}},
+        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}}};
+    // clang-format on
     const std::array<uint, 5> setup = kinds.value(kind);
     setCamera(setup[0], setup[1], setup[2], true);
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
@@ -1219,7 +1221,8 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
             if (info.handle == faulted)
                 QCOMPARE(failed.at(0).at(0).toString(), QString::fromStdString(info.fileName));
         const QString id = m_fixture->camera_list_get_camera_individual_id(m_uuid);
-        QCOMPARE(failed.at(0).at(2).toString(), id.isEmpty() ? m_fixture->camera_list_get_camera_modelName(m_uuid) : id);
+        QCOMPARE(failed.at(0).at(2).toString(),
+                 id.isEmpty() ? m_fixture->camera_list_get_camera_modelName(m_uuid) : id);
         QCOMPARE(failed.at(0).at(3).toInt(), cause);
     }
     if (entries(folder()).isEmpty())
