@@ -94,9 +94,10 @@ TestCase {
         compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         deviceAdapter.adp_KVR_func_api_Rec_Ctrl_Release_one_shot()
         tryCompare(notice, "visible", true, 5000)
-        compare(notice.text.split("\n")[1],
-                cameraName + ": the storage folder cannot be created or written to \u2013 a picture was not saved on "
-                + "the computer; the camera's card keeps it.")
+        // The picture by its name on the camera, to be found on the card.
+        var line = notice.text.split("\n")[1]
+        compare(line.replace(/P\d{7}\.JPG/, "P.JPG"), cameraName + ": the storage folder cannot be created or written "
+                + "to \u2013 picture P.JPG was not saved on the computer; the camera's card keeps it.")
     }
 
     // Each cause reads as the photographer would say it, first; the disk's
