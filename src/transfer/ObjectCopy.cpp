@@ -155,6 +155,7 @@ void ObjectCopy::startObjectAdd(int handle)
 void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
 {
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
+    // After the close a request is the close's to name.
     if (!adapter || d->stopped.load())
         return;
     d->currentHandle.store(uint(handle));

@@ -23,7 +23,7 @@ bool isTrue(Utilities::Ternary t)
 // the picture is the camera's.
 void keepOnCamera(DeviceAdapter *adapter, uint handle, const QString &uuid, TransferAccount &account)
 {
-    account.step(QStringLiteral("the camera did not take the picture back"));
+    account.step(QStringLiteral("the camera could not be told to keep the picture"));
     if (isTrue(adapter->adp_KVR_func_api_Skip_Object_Transfer(handle, uuid)))
         account.close();
 }
