@@ -40,6 +40,8 @@ Window {
             return qsTr("transfer_failed_full")
         case Kv.ObjectCopy.TF_Closed:
             return qsTr("transfer_failed_closed")
+        case Kv.ObjectCopy.TF_Format:
+            return qsTr("transfer_failed_format")
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }

@@ -4,6 +4,7 @@
 #include "ObjectNaming.h"
 #include "ObjectStream.h"
 #include "SafeFileWriter.h"
+#include "TransferAccount.h"
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
 
@@ -68,33 +69,31 @@ void ObjectAdd::saveMovie(quint32 handle)
         std::lock_guard<std::mutex> g(m_lock);
         m_interrupted = false;
     }
-    DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
-    const auto failed = [this](const QString &path, const QString &reason) {
+    // A movie's failure ends in its dialog, which then stops waiting.
+    QString path;
+    TransferAccount account([this, &path](const QString &, const QString &reason, ObjectCopy::TransferFailure) {
         m_copy.logFailure(QString(), path, reason);
         QMetaObject::invokeMethod(&m_copy, "setObjectAddStateValue", Qt::QueuedConnection,
                                   Q_ARG(int, ObjectCopy::OAS_Movie_Failed));
-    };
+    });
+    DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     uint format = 0;
     quint64 size = 0;
-    if (!adapter || adapter->adp_KVR_func_api_Get_Object_FormatType(handle, &format) != Utilities::Ternary_True) {
-        failed(QString(), QStringLiteral("the camera did not tell the movie's format"));
+    account.step(QStringLiteral("the camera did not tell the movie's format"));
+    if (!adapter || adapter->adp_KVR_func_api_Get_Object_FormatType(handle, &format) != Utilities::Ternary_True)
         return;
-    }
     runningNumber::PersistAtEnd persist;
     NamedFile file;
-    if (!nameObject(format, int(handle), false, QString(), file, false)) {
-        failed(QString(), QStringLiteral("no folder or name for a movie"));
+    account.step(QStringLiteral("no folder or name for a movie"), ObjectCopy::TF_Folder);
+    if (!nameObject(format, int(handle), false, QString(), file, false))
         return;
-    }
+    path = file.filePath;
     SafeFileWriter writer(file.filePath);
-    if (adapter->adp_KVR_func_api_Get_Object_DataSize(handle, &size) != Utilities::Ternary_True) {
-        failed(file.filePath, QStringLiteral("the camera did not tell the movie's size"));
+    account.step(QStringLiteral("the camera did not tell the movie's size"));
+    if (adapter->adp_KVR_func_api_Get_Object_DataSize(handle, &size) != Utilities::Ternary_True)
         return;
-    }
-    if (!writer.open()) {
-        failed(file.filePath, writer.errorString());
-        return;
-    }
+    if (!writer.open())
+        return account.fail(writer.errorString(), ObjectCopy::writeFailure(writer));
     const QString uuid = adapter->camera_list_get_selected_camera_uuid();
     ChunkBuffer buffer;
     const StreamOutcome outcome = streamObject(
@@ -111,16 +110,18 @@ void ObjectAdd::saveMovie(quint32 handle)
             return true;
         });
     if (outcome == StreamOutcome::Interrupted) {
+        // Stopped by the photographer, or by the close: no failure of the
+        // copy, and the dialog ends where the stop came from.
         writer.abort();
-        return;
+        return account.close();
     }
     if (outcome != StreamOutcome::Done || !commitNamed(writer, file)) {
         writer.abort();
-        failed(file.filePath, outcome == StreamOutcome::ReadFailed
-                                  ? QStringLiteral("the camera did not deliver the movie")
-                                  : writer.errorString());
-        return;
+        if (outcome == StreamOutcome::ReadFailed)
+            return account.fail(QStringLiteral("the camera did not deliver the movie"), ObjectCopy::TF_CameraRead);
+        return account.fail(writer.errorString(), ObjectCopy::writeFailure(writer));
     }
+    account.close();
     QMetaObject::invokeMethod(&m_copy, "movieSavedValue", Qt::QueuedConnection, Q_ARG(qulonglong, size));
 }
 

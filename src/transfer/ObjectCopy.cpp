@@ -7,6 +7,7 @@
 #include "SafeFileWriter.h"
 #include "SerialJobs.h"
 #include "StillTransfer.h"
+#include "TransferAccount.h"
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
 
@@ -154,6 +155,7 @@ void ObjectCopy::startObjectAdd(int handle)
 void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
 {
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
+    // After the close a request is the close's to name.
     if (!adapter || d->stopped.load())
         return;
     d->currentHandle.store(uint(handle));
@@ -171,36 +173,47 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
         if (it != keep->saving.end())
             keep->saving.erase(it);
     });
+    // Every way out of the save below is accounted for: a picture the close
+    // took over is named by the close. One that ends before it was named
+    // here is told by its name on the camera, so it can be found there.
+    TransferAccount account([&](const QString &name, const QString &reason, TransferFailure cause) {
+        if (keep->stopped.load())
+            return;
+        const QString known = name.isEmpty() ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
+                                             : name;
+        reportFailure(camera, known, reason, cause);
+    });
     uint associationType = 0;
     uint format = 0;
     quint64 size = 0;
-    // A picture the camera cannot describe is lost like one that cannot be
-    // written: the photographer hears of it.
-    const auto unread = [&] {
-        if (!keep->stopped.load())
-            reportFailure(camera, QString(), QStringLiteral("the camera did not describe the picture"), TF_CameraRead);
-    };
+    account.step(QStringLiteral("the camera did not describe the picture"));
     if (adapter->adp_KVR_func_api_Get_Object_AssociatType(uint(handle), &associationType, camera)
             != Utilities::Ternary_True
         || adapter->adp_KVR_func_api_Get_Object_FormatType(uint(handle), &format, camera) != Utilities::Ternary_True)
-        return unread();
-    if (format != naming::FormatJpeg && format != naming::FormatRaw && format != naming::FormatHlg
-        && format != naming::FormatHeif)
         return;
+    if (format != naming::FormatJpeg && format != naming::FormatRaw && format != naming::FormatHlg
+        && format != naming::FormatHeif) {
+        // Movies come through their own dialog.
+        if (format == naming::FormatMov || format == naming::FormatMp4)
+            return account.close();
+        // Not held by the camera for a computer that will never take it.
+        (void)adapter->adp_KVR_func_api_Skip_Object_Transfer(uint(handle), camera);
+        return account.fail(QStringLiteral("format %1 is no still the program knows").arg(format), TF_Format);
+    }
     if (adapter->adp_KVR_func_api_Get_Object_DataSize(uint(handle), &size, camera) != Utilities::Ternary_True)
-        return unread();
+        return;
     switch (format) {
     case naming::FormatJpeg:
-        keep->stills.saveObject(uint(handle), format, size, associationType, camera);
+        keep->stills.saveObject(uint(handle), format, size, associationType, camera, account);
         break;
     case naming::FormatRaw:
-        keep->stills.saveRAW(uint(handle), format, size, associationType, camera);
+        keep->stills.saveRAW(uint(handle), format, size, associationType, camera, account);
         break;
     case naming::FormatHlg:
-        keep->stills.saveHLG(uint(handle), format, size, associationType, camera);
+        keep->stills.saveHLG(uint(handle), format, size, associationType, camera, account);
         break;
     default:
-        keep->stills.saveHEIF(uint(handle), format, size, associationType, camera);
+        keep->stills.saveHEIF(uint(handle), format, size, associationType, camera, account);
         break;
     }
 }

@@ -193,6 +193,16 @@ QString cameraFolder(DeviceAdapter *adapter, QString &uuid, QString *label, QStr
     return folder;
 }
 
+QString cameraFileName(DeviceAdapter *adapter, uint handle, const QString &uuid, bool *named)
+{
+    KVR_STRUCT_PTP_ARRAY_STRING record;
+    std::memset(&record, 0, sizeof record);
+    const bool ok = adapter->adp_KVR_func_api_Get_Object_FileName(handle, &record, uuid) == Utilities::Ternary_True;
+    if (named)
+        *named = ok;
+    return ok ? QString::fromUtf8(record.text, int(qstrnlen(record.text, sizeof record.text))) : QString();
+}
+
 bool nameObject(uint format, int handle, bool newNumber, QString uuid, NamedFile &out, bool persistNow)
 {
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
@@ -213,15 +223,8 @@ bool nameObject(uint format, int handle, bool newNumber, QString uuid, NamedFile
     naming::NameRequest request;
     request.format = format;
     request.newNumber = newNumber;
-    QString cameraName;
     bool named = false;
-    if (handle != 0) {
-        KVR_STRUCT_PTP_ARRAY_STRING record;
-        std::memset(&record, 0, sizeof record);
-        named = adapter->adp_KVR_func_api_Get_Object_FileName(uint(handle), &record, uuid) == Utilities::Ternary_True;
-        if (named)
-            cameraName = QString::fromUtf8(record.text, int(qstrnlen(record.text, sizeof record.text)));
-    }
+    const QString cameraName = handle != 0 ? cameraFileName(adapter, uint(handle), uuid, &named) : QString();
     if (!nameSettings.userNaming && !nameSettings.pcOnly) {
         if (named)
             request.cameraName = cameraName;

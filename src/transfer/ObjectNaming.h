@@ -78,6 +78,9 @@ struct NamedFile
 // uuid: the selected camera, whose UUID is filled in.
 QString cameraFolder(DeviceAdapter *adapter, QString &uuid, QString *label = nullptr, QString *serial = nullptr);
 
+// What the camera calls an object, as it says it; empty when it does not.
+QString cameraFileName(DeviceAdapter *adapter, uint handle, const QString &uuid, bool *named = nullptr);
+
 // Names an object (ObjectCopy::makeFileName) and reserves the name. With
 // persistNow false the caller stores the running number (persist) once its
 // file is out, or once it failed.

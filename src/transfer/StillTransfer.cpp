@@ -4,6 +4,7 @@
 #include "ObjectNaming.h"
 #include "ObjectStream.h"
 #include "SafeFileWriter.h"
+#include "TransferAccount.h"
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
 
@@ -16,6 +17,28 @@ namespace {
 bool isTrue(Utilities::Ternary t)
 {
     return t == Utilities::Ternary_True;
+}
+
+// The settings leave the picture on the camera: once the camera is told,
+// the picture is the camera's.
+void keepOnCamera(DeviceAdapter *adapter, uint handle, const QString &uuid, TransferAccount &account)
+{
+    account.step(QStringLiteral("the camera could not be told to keep the picture"));
+    if (isTrue(adapter->adp_KVR_func_api_Skip_Object_Transfer(handle, uuid)))
+        account.close();
+}
+
+// The shot the picture belongs to (its association descriptor); false ends
+// the save. A picture of no bytes is none: nothing empty is saved and shown
+// as a picture.
+bool shotOf(DeviceAdapter *adapter, uint handle, quint64 size, const QString &uuid, uint &desc,
+            TransferAccount &account)
+{
+    account.step(QStringLiteral("the camera reported the picture as empty"));
+    if (size == 0)
+        return false;
+    account.step(QStringLiteral("the camera did not tell the picture's shot"));
+    return isTrue(adapter->adp_KVR_func_api_Get_Object_AssociatDesc(handle, &desc, uuid));
 }
 
 } // namespace
@@ -45,15 +68,17 @@ bool ObjectReqTransfer::takesNewNumber(uint format, uint desc, bool rawOnly, con
     return true;
 }
 
-void ObjectReqTransfer::saveObject(uint handle, uint format, quint64 size, uint associationType, const QString &uuid)
+void ObjectReqTransfer::saveObject(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
+                                   TransferAccount &account)
 {
     if (format == naming::FormatRaw) {
-        saveRAW(handle, format, size, associationType, uuid);
+        saveRAW(handle, format, size, associationType, uuid, account);
         return;
     }
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     DeviceAdapter::StatusOfCards cards = DeviceAdapter::STOC_Undef;
     Utilities::FileTarget target = Utilities::FLTG_Unknown;
+    account.step(QStringLiteral("the camera did not tell its card status or file target"));
     if (adapter->adp_KVR_func_api_GetStatusOfCards(&cards, uuid) != 1
         || !isTrue(adapter->adp_KVR_func_api_SetupFilesConfig_Get_Target(&target, uuid)))
         return;
@@ -61,77 +86,83 @@ void ObjectReqTransfer::saveObject(uint handle, uint format, quint64 size, uint 
     // target says: it would be lost otherwise.
     const bool pcReceives = target == Utilities::FLTG_PcAndCamera || target == Utilities::FLTG_PcOnly;
     if (cards == DeviceAdapter::STOC_Normal && !pcReceives) {
-        adapter->adp_KVR_func_api_Skip_Object_Transfer(handle, uuid);
+        keepOnCamera(adapter, handle, uuid, account);
         return;
     }
     uint desc = 0;
-    if (!isTrue(adapter->adp_KVR_func_api_Get_Object_AssociatDesc(handle, &desc, uuid)))
+    if (!shotOf(adapter, handle, size, uuid, desc, account))
         return;
+    const bool newNumber = takesNewNumber(format, desc, false, uuid);
+    const QString path = save(handle, naming::FormatJpeg, size, newNumber, uuid, account);
+    if (!path.isEmpty() && associationType == 0)
+        m_copy.publishSavedPath(path);
+}
+
+void ObjectReqTransfer::saveRAW(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
+                                TransferAccount &account)
+{
+    saveChunked(Kind::Raw, handle, format, size, associationType, uuid, account);
+}
+
+void ObjectReqTransfer::saveHLG(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
+                                TransferAccount &account)
+{
+    saveChunked(Kind::Hlg, handle, format, size, associationType, uuid, account);
+}
+
+void ObjectReqTransfer::saveHEIF(uint handle, uint format, quint64 size, uint associationType, const QString &uuid,
+                                 TransferAccount &account)
+{
+    saveChunked(Kind::Heif, handle, format, size, associationType, uuid, account);
+}
+
+QString ObjectReqTransfer::save(uint handle, uint format, quint64 size, bool newNumber, const QString &uuid,
+                                TransferAccount &account)
+{
+    DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     // The running number is stored once the picture is out.
     runningNumber::PersistAtEnd persist([this] { return interrupted(); });
     NamedFile file;
-    if (!nameObject(naming::FormatJpeg, int(handle), takesNewNumber(format, desc, false, uuid), uuid, file, false)) {
-        m_copy.reportFailure(uuid, QString(), QStringLiteral("no folder or name for a picture"), ObjectCopy::TF_Folder);
-        return;
+    if (!nameObject(format, int(handle), newNumber, uuid, file, false)) {
+        account.fail(QStringLiteral("no folder or name for a picture"), ObjectCopy::TF_Folder);
+        return QString();
     }
+    account.setName(file.cameraName);
     SafeFileWriter writer(file.filePath);
     if (!writer.open()) {
-        m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::writeFailure(writer));
-        return;
+        account.fail(writer.errorString(), ObjectCopy::writeFailure(writer));
+        return QString();
     }
-    bool ok = true;
-    QString reason;
     ChunkBuffer buffer;
-    if (size > ObjectCopy::kChunkSize) {
-        // A camera's size is not trusted with one allocation: large stills
-        // take the chunked path.
-        const StreamOutcome outcome =
-            streamObject({adapter, uuid, handle, size, false}, writer, buffer, [this] { return interrupted(); });
-        if (outcome == StreamOutcome::Interrupted) {
-            writer.abort();
-            return;
-        }
-        ok = outcome == StreamOutcome::Done;
-        if (outcome == StreamOutcome::ReadFailed)
-            reason = QStringLiteral("the camera did not deliver the picture");
-    } else if (size > 0) {
+    StreamOutcome outcome = StreamOutcome::Done;
+    // A JPEG is read in one piece; a camera's size is not trusted with one
+    // allocation, so large stills take the chunked path.
+    if (format == naming::FormatJpeg && size <= ObjectCopy::kChunkSize) {
         uchar *data = buffer.reserve(size);
-        ok = isTrue(adapter->adp_KVR_func_api_Get_Object(handle, data, uint(size), uuid));
-        if (interrupted()) {
-            writer.abort();
-            return;
-        }
-        if (!ok)
-            reason = QStringLiteral("the camera did not deliver the picture");
-        ok = ok && writer.write(data, qint64(size));
+        const bool read = isTrue(adapter->adp_KVR_func_api_Get_Object(handle, data, uint(size), uuid));
+        if (interrupted())
+            outcome = StreamOutcome::Interrupted;
+        else if (!read)
+            outcome = StreamOutcome::ReadFailed;
+        else if (!writer.write(data, qint64(size)))
+            outcome = StreamOutcome::WriteFailed;
+    } else {
+        outcome = streamObject({adapter, uuid, handle, size, false}, writer, buffer, [this] { return interrupted(); });
     }
-    if (!ok || !commitNamed(writer, file)) {
-        writer.abort();
-        m_copy.reportFailure(uuid, file.cameraName, reason.isEmpty() ? writer.errorString() : reason,
-                             reason.isEmpty() ? ObjectCopy::writeFailure(writer) : ObjectCopy::TF_CameraRead);
-        return;
+    if (outcome == StreamOutcome::Done && commitNamed(writer, file)) {
+        account.close();
+        return file.filePath;
     }
-    if (associationType == 0)
-        m_copy.publishSavedPath(file.filePath);
-}
-
-void ObjectReqTransfer::saveRAW(uint handle, uint format, quint64 size, uint associationType, const QString &uuid)
-{
-    saveChunked(Kind::Raw, handle, format, size, associationType, uuid);
-}
-
-void ObjectReqTransfer::saveHLG(uint handle, uint format, quint64 size, uint associationType, const QString &uuid)
-{
-    saveChunked(Kind::Hlg, handle, format, size, associationType, uuid);
-}
-
-void ObjectReqTransfer::saveHEIF(uint handle, uint format, quint64 size, uint associationType, const QString &uuid)
-{
-    saveChunked(Kind::Heif, handle, format, size, associationType, uuid);
+    writer.abort();
+    if (outcome == StreamOutcome::ReadFailed)
+        account.fail(QStringLiteral("the camera did not deliver the picture"), ObjectCopy::TF_CameraRead);
+    else if (outcome != StreamOutcome::Interrupted)
+        account.fail(writer.errorString(), ObjectCopy::writeFailure(writer));
+    return QString();
 }
 
 void ObjectReqTransfer::saveChunked(Kind kind, uint handle, uint format, quint64 size, uint associationType,
-                                    const QString &uuid)
+                                    const QString &uuid, TransferAccount &account)
 {
     static constexpr struct
     {
@@ -146,39 +177,19 @@ void ObjectReqTransfer::saveChunked(Kind kind, uint handle, uint format, quint64
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     const quint16 mask = adapter->getCopyPcMaskValByUUID(uuid);
     if (!(mask & kindRow.maskBit)) {
-        adapter->adp_KVR_func_api_Skip_Object_Transfer(handle, uuid);
+        keepOnCamera(adapter, handle, uuid, account);
         return;
     }
     uint desc = 0;
-    if (!isTrue(adapter->adp_KVR_func_api_Get_Object_AssociatDesc(handle, &desc, uuid)))
+    if (!shotOf(adapter, handle, size, uuid, desc, account))
         return;
     Utilities::ImgInfoQuality quality = Utilities::ImgInfoQ_Unknown;
     if (kind == Kind::Raw)
         adapter->adp_KVR_func_api_ImageInfo_Get_ImageQuality(&quality, uuid);
-    runningNumber::PersistAtEnd persist([this] { return interrupted(); });
-    NamedFile file;
     const bool newNumber = takesNewNumber(format, desc, quality == Utilities::ImgInfoQ_Raw, uuid);
-    if (!nameObject(format, int(handle), newNumber, uuid, file, false)) {
-        m_copy.reportFailure(uuid, QString(), QStringLiteral("no folder or name for a picture"), ObjectCopy::TF_Folder);
+    const QString path = save(handle, format, size, newNumber, uuid, account);
+    if (path.isEmpty())
         return;
-    }
-    SafeFileWriter writer(file.filePath);
-    if (!writer.open()) {
-        m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::writeFailure(writer));
-        return;
-    }
-    ChunkBuffer buffer;
-    const StreamOutcome outcome = streamObject({adapter, uuid, handle, size, false}, writer, buffer,
-                                               [this] { return interrupted(); });
-    if (outcome != StreamOutcome::Done || !commitNamed(writer, file)) {
-        writer.abort();
-        if (outcome == StreamOutcome::ReadFailed)
-            m_copy.reportFailure(uuid, file.cameraName, QStringLiteral("the camera did not deliver the picture"),
-                                 ObjectCopy::TF_CameraRead);
-        else if (outcome != StreamOutcome::Interrupted)
-            m_copy.reportFailure(uuid, file.cameraName, writer.errorString(), ObjectCopy::writeFailure(writer));
-        return;
-    }
 
     bool preview = false;
     if (kind == Kind::Raw) {
@@ -195,7 +206,7 @@ void ObjectReqTransfer::saveChunked(Kind kind, uint handle, uint format, quint64
         preview = associationType == 0;
     }
     if (preview)
-        m_copy.publishSavedPath(file.filePath);
+        m_copy.publishSavedPath(path);
 }
 
 } // namespace kavrotether

@@ -4033,6 +4033,10 @@ Bilder werden in den Ordner „Bilder“ importiert, bis er bei einem späteren 
         <translation>die Kamera hat es nicht geliefert</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>diese Dateiart speichert das Programm nicht</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>in den Speicherordner kann nicht geschrieben werden: %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Pictures are imported into the Pictures folder until it can be used again at a l
         <translation>the camera did not deliver it</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>it is a kind of file this program does not save</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>the storage folder cannot be written to: %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Las imágenes se importan en la carpeta Imágenes hasta que se pueda volver a us
         <translation>la cámara no la entregó</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>es un tipo de archivo que este programa no guarda</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>no se puede escribir en la carpeta de almacenamiento: %1</translation>
     </message>

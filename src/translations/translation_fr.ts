@@ -4033,6 +4033,10 @@ Les images sont importées dans le dossier Images jusqu'à ce qu'il puisse être
         <translation>l'appareil ne l'a pas transmise</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>c'est un type de fichier que ce programme n'enregistre pas</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>impossible d'écrire dans le dossier d'enregistrement : %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Le immagini vengono importate nella cartella Immagini finché non sarà di nuovo
         <translation>la fotocamera non l'ha consegnata</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>è un tipo di file che questo programma non salva</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>impossibile scrivere nella cartella di archiviazione: %1</translation>
     </message>

@@ -4033,6 +4033,10 @@
         <translation>カメラから受け取れませんでした</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>このプログラムが保存しない種類のファイルです</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>保存先フォルダーに書き込めません: %1</translation>
     </message>

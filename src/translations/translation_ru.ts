@@ -4033,6 +4033,10 @@
         <translation>камера его не передала</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>программа не сохраняет файлы такого типа</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>не удаётся записать в папку для сохранения: %1</translation>
     </message>

@@ -4033,6 +4033,10 @@
         <translation>相机未传送该照片</translation>
     </message>
     <message>
+        <source>transfer_failed_format</source>
+        <translation>本程序不保存此类文件</translation>
+    </message>
+    <message>
         <source>transfer_failed_write</source>
         <translation>无法写入保存文件夹：%1</translation>
     </message>

@@ -94,9 +94,10 @@ TestCase {
         compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
         deviceAdapter.adp_KVR_func_api_Rec_Ctrl_Release_one_shot()
         tryCompare(notice, "visible", true, 5000)
-        compare(notice.text.split("\n")[1],
-                cameraName + ": the storage folder cannot be created or written to \u2013 a picture was not saved on "
-                + "the computer; the camera's card keeps it.")
+        // The picture by its name on the camera, to be found on the card.
+        var line = notice.text.split("\n")[1]
+        compare(line.replace(/P\d{7}\.JPG/, "P.JPG"), cameraName + ": the storage folder cannot be created or written "
+                + "to \u2013 picture P.JPG was not saved on the computer; the camera's card keeps it.")
     }
 
     // Each cause reads as the photographer would say it, first; the disk's
@@ -119,6 +120,8 @@ TestCase {
             { tag: "unwritable, store location PC", cause: Kv.ObjectCopy.TF_Write, path: "", onCamera: true,
               cardKeeps: false,
               line: "A1: the storage folder cannot be written to: No space left on device \u2013 a picture was not kept." },
+            { tag: "a kind of file not saved", cause: Kv.ObjectCopy.TF_Format, path: "", onCamera: true, cardKeeps: true,
+              line: "A1: it is a kind of file this program does not save \u2013 a picture" + card },
             { tag: "the close came first", cause: Kv.ObjectCopy.TF_Closed, path: "", onCamera: true, cardKeeps: true,
               line: "A1: the program closed before it arrived \u2013 a picture" + card },
             { tag: "frame on the disk", cause: Kv.ObjectCopy.TF_Write, path: "/p/F_0001.jpg", onCamera: false,

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cerrno>
@@ -277,6 +278,8 @@ private slots:
     void stillChunks();
     void stillFailureLeavesNothing_data();
     void stillFailureLeavesNothing();
+    void everyPictureSavedOrNamed_data();
+    void everyPictureSavedOrNamed();
     void hostileCameraNames_data();
     void hostileCameraNames();
     void pairingInBothOrders_data();
@@ -307,6 +310,10 @@ private:
     // The camera's file target, picture quality and HLG type (camera
     // codes) and whether a card is ready; the change events are handled.
     void setCamera(uint target, uint quality, uint hlg, bool card);
+    // The files of a shot of that camera, their announcements unanswered.
+    QList<int> shoot(const QString &uuid, int index);
+    // A movie offered and copied as the window does: how it ended.
+    QString copyMovie(const std::function<void()> &beforeCopy = {});
 
     IsolatedSettings m_settings;
     std::unique_ptr<InstalledSettings> m_appSettings;
@@ -486,9 +493,10 @@ void TestObjectTransfer::savingWhereLocksFail_data()
     // temporary.
     QTest::newRow("links refused, killed before the move")
         << 0 << EPERM << "killed before" << 1000ll << ENOENT << none << none;
-    // An empty picture in the placeholder's place: not the file claimed.
-    QTest::newRow("links refused, killed after moving an empty picture")
-        << 0 << EPERM << "killed after" << 0ll << 0 << QStringList{picture} << QStringList{picture};
+    // An empty file (a movie: no still is empty) in the placeholder's place:
+    // not the file claimed.
+    QTest::newRow("links refused, killed after moving an empty movie")
+        << 0 << EPERM << "killed after" << 0ll << 0 << QStringList{"IMG_0001.mp4"} << QStringList{"IMG_0001.mp4"};
     // Storage whose rename never replaces a name, not even our placeholder.
     QTest::newRow("links refused, renames never replace")
         << 0 << EPERM << "never replaces" << 1000ll << 0 << QStringList{picture} << none;
@@ -550,8 +558,14 @@ void TestObjectTransfer::savingWhereLocksFail()
                                                           ? std::function<int(const char *, const char *)>()
                                                           : renameOverPlaceholder,
                                                       meanwhile.startsWith("renumbered"));
-    const quint32 handle = addObject(1, size);
-    m_copy->startObjectReqTransfer(int(handle), m_uuid);
+    const quint32 handle = addObject(size == 0 ? 5 : 1, size);
+    if (size == 0) {
+        m_copy->setMovieHandle(handle);
+        m_copy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+        QTRY_COMPARE(m_copy->objectAddDataSizeProgress(), 1.0);
+    } else {
+        m_copy->startObjectReqTransfer(int(handle), m_uuid);
+    }
     refused.reset();
     if (error != 0)
         SafeFileWriter::replaceLockCall(flock);
@@ -905,6 +919,37 @@ void TestObjectTransfer::setCamera(uint target, uint quality, uint hlg, bool car
     kvrsim::clearCallLogs();
 }
 
+QList<int> TestObjectTransfer::shoot(const QString &uuid, int index)
+{
+    ApplicationData::setObjectCopy(nullptr);
+    const size_t before = kvrsim::objectInfo(index).size();
+    KVR_STRUCT_REC_CTRL ctrl{};
+    ctrl.code = KVR_CMD_RELEASE_ONE_SHOT;
+    (void)KVR_func_api_Rec_Ctrl_Release(&ctrl, uuid.toLocal8Bit().constData(), nullptr);
+    m_fixture.deliverAndRun();
+    ApplicationData::setObjectCopy(m_copy.get());
+    QList<int> handles;
+    for (size_t i = before; i < kvrsim::objectInfo(index).size(); ++i)
+        handles << int(kvrsim::objectInfo(index).at(i).handle);
+    return handles;
+}
+
+QString TestObjectTransfer::copyMovie(const std::function<void()> &beforeCopy)
+{
+    QSignalSpy errors(m_copy.get(), &ObjectCopy::objectAddErrorNotify);
+    QSignalSpy offers(m_copy.get(), &ObjectCopy::objectAddStateChanged);
+    m_copy->startObjectAdd(int(addObject(5, 1 << 20)));
+    if (!errors.isEmpty() || !QTest::qWaitFor([&] { return !offers.isEmpty(); }))
+        return "error";
+    if (beforeCopy)
+        beforeCopy();
+    m_copy->setObjectAddOffsetSizeValue(0);
+    m_copy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+    const auto failed = [&] { return m_copy->objectAddState() == ObjectCopy::OAS_Movie_Failed; };
+    (void)QTest::qWaitFor([&] { return failed() || m_copy->objectAddDataSizeProgress() >= 1.0; });
+    return failed() ? "failed" : m_copy->objectAddDataSizeProgress() >= 1.0 ? "saved" : "stuck";
+}
+
 void TestObjectTransfer::stillSkipMatrix_data()
 {
     QTest::addColumn<uint>("format");
@@ -958,7 +1003,6 @@ void TestObjectTransfer::stillChunks_data()
     const qint64 chunk = ObjectCopy::kChunkSize;
     QTest::newRow("RAW of one chunk") << 2u << chunk << 1 << 0;
     QTest::newRow("RAW one byte over") << 2u << chunk + 1 << 2 << 0;
-    QTest::newRow("RAW of no bytes") << 2u << qint64(0) << 0 << 0;
     QTest::newRow("JPEG read whole") << 1u << qint64(100000) << 0 << 1;
     QTest::newRow("large JPEG in chunks") << 1u << chunk + 1 << 2 << 0;
 }
@@ -1065,6 +1109,129 @@ void TestObjectTransfer::stillFailureLeavesNothing()
         QCOMPARE(pictures(folder()), QStringList{"P1000055.RW2"});
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("P1000055.RW2"));
     }
+}
+
+void TestObjectTransfer::everyPictureSavedOrNamed_data()
+{
+    // One library call on the picture's way refused (`count` times): the
+    // picture ends "saved", "named" (with its cause), or the camera's
+    // ("camera": told to keep it); a movie "saved", "failed" in its dialog,
+    // or with an "error" at its announcement. "... of RAW+JPEG": the pair's
+    // second file is refused; "movie copy": refused once it is offered.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("cause");
+    const auto row = [](const char *kind, const char *call, int count, const char *end, int cause = -1) {
+        QTest::addRow("%s, %s refused", kind, *call ? call : "nothing") << kind << call << count << end << cause;
+    };
+    const int read = ObjectCopy::TF_CameraRead;
+    // clang-format off
+    row("JPEG",              "Get_Object_AssociatType",     1, "named", read);
+    row("JPEG",              "Get_Object_FormatType",       1, "named", read);
+    row("JPEG",              "Get_Object_DataSize",         1, "named", read);
+    row("JPEG",              "GetStatusOfCards",            1, "named", read);
+    row("JPEG",              "SetupFilesConfig_Get_Target", 1, "named", read);
+    row("JPEG",              "Get_Object_AssociatDesc",     1, "named", read);
+    row("JPEG",              "Get_Object_FileName",         1, "saved");
+    row("JPEG",              "Get_Object",                  1, "named", read);
+    row("JPEG, camera only", "Skip_Object_Transfer",        1, "named", read);
+    row("JPEG, camera only", "",                            0, "camera");
+    row("RAW+JPEG",          "GetStatusOfCards",            1, "saved");
+    row("RAW+JPEG",          "SetupFilesConfig_Get_Target", 1, "saved");
+    row("RAW+JPEG",          "RecInfo_HLG_Get_Cfg",         1, "saved");
+    row("RAW+JPEG",          "Get_Object_AssociatDesc",     1, "named", read);
+    row("RAW+JPEG",          "ImageInfo_Get_ImageQuality",  2, "saved");
+    row("RAW+JPEG",          "Get_Partial_Object",          1, "named", read);
+    row("JPEG of RAW+JPEG",  "GetStatusOfCards",            1, "named", read);
+    row("JPEG of RAW+JPEG",  "SetupFilesConfig_Get_Target", 1, "named", read);
+    row("JPEG of RAW+JPEG",  "Get_Object_AssociatDesc",     1, "named", read);
+    row("JPEG of RAW+JPEG",  "Get_Object",                  1, "named", read);
+    row("RAW, not copied",   "Skip_Object_Transfer",        1, "named", read);
+    row("HLG",               "RecInfo_HLG_Get_Cfg",         1, "saved");
+    row("HLG",               "Get_Object_AssociatDesc",     1, "named", read);
+    row("HLG",               "Get_Partial_Object",          1, "named", read);
+    row("HEIF",              "ImageInfo_Get_ImageQuality",  1, "saved");
+    row("HEIF",              "Get_Object_AssociatDesc",     1, "named", read);
+    row("HEIF",              "Get_Partial_Object",          1, "named", read);
+    row("format 3",          "",                            0, "named", ObjectCopy::TF_Format);
+    row("JPEG of 0 bytes",   "",                            0, "named", read);
+    row("RAW of 0 bytes",    "",                            0, "named", read);
+    row("movie",             "Get_Object_FormatType",       1, "error");
+    row("movie",             "Get_Object_DataSize",         1, "error");
+    row("movie copy",        "Get_Object_FormatType",       1, "failed");
+    row("movie copy",        "Get_Object_FileName",         1, "saved");
+    row("movie copy",        "Get_Object_DataSize",         1, "failed");
+    row("movie copy",        "Get_Partial_ObjectEx",        1, "failed");
+    // clang-format on
+}
+
+void TestObjectTransfer::everyPictureSavedOrNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, call);
+    QFETCH(int, count);
+    QFETCH(QString, end);
+    QFETCH(int, cause);
+    const auto refuse = [&] { kvrsim::failNext(call.toStdString(), count, 0, KVR_ERR_REFUSED, m_uuid.toStdString()); };
+    const auto refused = qScopeGuard([] { kvrsim::clearInjections(); });
+    const bool late = kind.contains(" of RAW") || kind == "movie copy";
+    if (kind.startsWith("movie")) {
+        DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        if (!late)
+            refuse();
+        QCOMPARE(copyMovie(late ? refuse : std::function<void()>()), end);
+        QVERIFY(callCount(m_index, call.toStdString()) >= count);
+        // The dialog's end leaves nothing behind, and the next movie comes.
+        QCOMPARE(entries(folder()).size(), end == "saved" ? 1 : 0);
+        QCOMPARE(copyMovie(), QStringLiteral("saved"));
+        return;
+    }
+    // file target, quality, HLG type (camera codes), format (0: a release's
+    // RAW+JPEG), size
+    // clang-format off
+    const QMap<QString, std::array<uint, 5>> kinds{
+        {"JPEG",            {1, 0, 0, 1, 4096}}, {"JPEG, camera only", {0, 0, 0, 1, 4096}},
+        {"RAW+JPEG",        {1, 4, 0, 0, 4096}}, {"JPEG of RAW+JPEG",  {1, 4, 0, 0, 4096}},
+        {"RAW, not copied", {2, 0, 0, 2, 4096}}, {"HLG",               {1, 0, 2, 6, 4096}},
+        {"HEIF",            {1, 13, 0, 7, 4096}}, {"format 3",         {1, 0, 0, 3, 4096}},
+        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}}};
+    // clang-format on
+    const std::array<uint, 5> setup = kinds.value(kind);
+    setCamera(setup[0], setup[1], setup[2], true);
+    m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
+    QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
+    const QList<int> files = setup[3] != 0 ? QList<int>{int(addObject(setup[3], setup[4]))} : shoot(m_uuid, m_index);
+    for (int file : files) {
+        if (file == (late ? files.last() : files.first()))
+            refuse();
+        m_copy->startObjectReqTransfer(file, m_uuid);
+    }
+    QVERIFY(callCount(m_index, call.toStdString()) >= count);
+    // The other file of a pair is saved; the one refused is saved, named or
+    // the camera's, and nothing of it is left.
+    QCOMPARE(entries(folder()).size(), files.size() - (end == "saved" ? 0 : 1));
+    QCOMPARE(failed.count(), end == "named" ? 1 : 0);
+    const uint faulted = uint(late ? files.last() : files.first());
+    QCOMPARE(skipped(faulted), end == "camera" || cause == ObjectCopy::TF_Format);
+    if (end == "named") {
+        // the picture by its name on the camera, the camera, the cause
+        for (const kvrsim::ObjectInfo &info : kvrsim::objectInfo(m_index))
+            if (info.handle == faulted)
+                QCOMPARE(failed.at(0).at(0).toString(), QString::fromStdString(info.fileName));
+        const QString id = m_fixture->camera_list_get_camera_individual_id(m_uuid);
+        QCOMPARE(failed.at(0).at(2).toString(),
+                 id.isEmpty() ? m_fixture->camera_list_get_camera_modelName(m_uuid) : id);
+        QCOMPARE(failed.at(0).at(3).toInt(), cause);
+    }
+    if (entries(folder()).isEmpty())
+        QCOMPARE(m_fixture->pcSavedFilePath(), QStringLiteral("/before"));
+    // The camera's next picture is saved.
+    setCamera(1, 0, 0, true);
+    m_copy->startObjectReqTransfer(int(addObject(1, 4096)), m_uuid);
+    QCOMPARE(entries(folder()).size(), files.size() + (end == "saved" ? 1 : 0));
+    QCOMPARE(failed.count(), end == "named" ? 1 : 0);
 }
 
 void TestObjectTransfer::hostileCameraNames_data()
@@ -1331,36 +1498,23 @@ void TestObjectTransfer::pairingInBothOrders()
     kvrsim::turnDial(otherIndex, "fileTarget", 1);
     kvrsim::turnDial(otherIndex, "imgInfoQuality", 4);
 
-    // RAW+JPEG shots: two on the selected camera, one on the other; their
-    // announcements are left unanswered, the test hands the files over in
-    // its own order.
-    ApplicationData::setObjectCopy(nullptr);
-    const auto release = [](const QString &uuid) {
-        KVR_STRUCT_REC_CTRL ctrl{};
-        ctrl.code = KVR_CMD_RELEASE_ONE_SHOT;
-        return KVR_func_api_Rec_Ctrl_Release(&ctrl, uuid.toLocal8Bit().constData(), nullptr);
-    };
-    const size_t before = kvrsim::objectInfo(m_index).size();
-    const size_t otherBefore = kvrsim::objectInfo(otherIndex).size();
-    QCOMPARE(release(m_uuid), quint8(1));
-    QCOMPARE(release(other), quint8(1));
-    QCOMPARE(release(m_uuid), quint8(1));
-    m_fixture.deliverAndRun();
-    ApplicationData::setObjectCopy(m_copy.get());
-    const std::vector<kvrsim::ObjectInfo> mine = kvrsim::objectInfo(m_index);
-    const std::vector<kvrsim::ObjectInfo> theirs = kvrsim::objectInfo(otherIndex);
-    QCOMPARE(mine.size(), before + 4);
-    QCOMPARE(theirs.size(), otherBefore + 2);
-    const auto handle = [](const std::vector<kvrsim::ObjectInfo> &list, size_t at) { return int(list.at(at).handle); };
+    // RAW+JPEG shots: two on the selected camera, one on the other; the test
+    // hands the files over in its own order.
+    const QList<int> mine = shoot(m_uuid, m_index);
+    const QList<int> theirs = shoot(other, otherIndex);
+    const QList<int> mine2 = shoot(m_uuid, m_index);
+    QCOMPARE(mine.size(), 2);
+    QCOMPARE(theirs.size(), 2);
+    QCOMPARE(mine2.size(), 2);
     // Each shot lists its RAW before its JPEG.
-    const size_t first = jpegFirst ? 1 : 0;
-    const size_t second = jpegFirst ? 0 : 1;
-    m_copy->startObjectReqTransfer(handle(mine, before + first), m_uuid);
-    m_copy->startObjectReqTransfer(handle(theirs, otherBefore + second), other);
-    m_copy->startObjectReqTransfer(handle(theirs, otherBefore + first), other);
-    m_copy->startObjectReqTransfer(handle(mine, before + second), m_uuid);
-    m_copy->startObjectReqTransfer(handle(mine, before + 2 + first), m_uuid);
-    m_copy->startObjectReqTransfer(handle(mine, before + 2 + second), m_uuid);
+    const int first = jpegFirst ? 1 : 0;
+    const int second = jpegFirst ? 0 : 1;
+    m_copy->startObjectReqTransfer(mine.at(first), m_uuid);
+    m_copy->startObjectReqTransfer(theirs.at(second), other);
+    m_copy->startObjectReqTransfer(theirs.at(first), other);
+    m_copy->startObjectReqTransfer(mine.at(second), m_uuid);
+    m_copy->startObjectReqTransfer(mine2.at(first), m_uuid);
+    m_copy->startObjectReqTransfer(mine2.at(second), m_uuid);
     QCOMPARE(pictures(folder()), QStringList({"IMG_0001.jpg", "IMG_0001.rw2", "IMG_0002.jpg", "IMG_0002.rw2",
                                               "IMG_0003.jpg", "IMG_0003.rw2"}));
     QCOMPARE(m_appSettings->fileNumber(), 3);

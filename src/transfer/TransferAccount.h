@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ObjectCopy.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace kavrotether {
+
+// The account of one object a camera hands over, from the moment it is
+// announced to its end. It ends one way only: closed (the file is in place,
+// or the camera was told to keep the picture), or named in the failure
+// notice with its cause. Whichever way a save leaves, an account nobody
+// closed names the picture with the cause of the step it stood at, so no
+// picture is ever dropped without a word.
+class TransferAccount
+{
+public:
+    // Tells of the picture by its name on the camera (empty when unknown).
+    using Notice =
+        std::function<void(const QString &cameraFileName, const QString &reason, ObjectCopy::TransferFailure cause)>;
+
+    explicit TransferAccount(Notice notice) : m_notice(std::move(notice)) {}
+    ~TransferAccount() { fail(m_reason, m_cause); }
+    TransferAccount(const TransferAccount &) = delete;
+    TransferAccount &operator=(const TransferAccount &) = delete;
+
+    // What the notice says should the save end at the step that follows.
+    void step(QString reason, ObjectCopy::TransferFailure cause = ObjectCopy::TF_CameraRead)
+    {
+        m_reason = std::move(reason);
+        m_cause = cause;
+    }
+    // The picture's name on the camera, once it is known.
+    void setName(const QString &cameraFileName) { m_name = cameraFileName; }
+    // Saved, or the camera's to keep.
+    void close() { m_open = false; }
+    void fail(const QString &reason, ObjectCopy::TransferFailure cause)
+    {
+        if (std::exchange(m_open, false))
+            m_notice(m_name, reason, cause);
+    }
+
+private:
+    Notice m_notice;
+    QString m_name;
+    QString m_reason = QStringLiteral("the camera did not answer");
+    ObjectCopy::TransferFailure m_cause = ObjectCopy::TF_CameraRead;
+    bool m_open = true;
+};
+
+} // namespace kavrotether
