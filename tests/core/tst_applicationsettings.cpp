@@ -1,10 +1,17 @@
 #include "core/ApplicationSettings.h"
 
+#include "FaultyStorage.h"
+#include "camera/DeviceAdapter.h"
+#include "core/ApplicationData.h"
+
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +20,7 @@
 
 #include <atomic>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 using namespace kavrotether;
@@ -478,6 +486,96 @@ private slots:
         settings.setGridHorNum(3);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(settings.gridHorNum(), 3);
+    }
+
+    // A save that fails is told once, however often it fails and whichever
+    // file it was, with its cause; the files keep what they held. A save
+    // that succeeds arms the notice again.
+    void failedSaveIsToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("writer");
+        QTest::addColumn<bool>("diskFull"); // else a file stands where the folder was
+        QTest::addColumn<int>("cause");
+        const int full = ApplicationSettings::SaveFail_DiskFull;
+        const int locked = ApplicationSettings::SaveFail_FolderLocked;
+        QTest::newRow("preference, disk full") << QByteArray("preference") << true << full;
+        QTest::newRow("running number, disk full") << QByteArray("running number") << true << full;
+        QTest::newRow("window state, disk full") << QByteArray("window state") << true << full;
+        QTest::newRow("known cameras, disk full") << QByteArray("known cameras") << true << full;
+        QTest::newRow("saved password, disk full") << QByteArray("saved password") << true << full;
+        QTest::newRow("running number, no folder") << QByteArray("running number") << false << locked;
+        QTest::newRow("known cameras, no folder") << QByteArray("known cameras") << false << locked;
+    }
+    void failedSaveIsToldOnce()
+    {
+        QFETCH(QByteArray, writer);
+        QFETCH(bool, diskFull);
+        QFETCH(int, cause);
+        ApplicationSettings settings;
+        ApplicationData::setApplicationSettings(&settings);
+        const auto uninstall = qScopeGuard([] { ApplicationData::setApplicationSettings(nullptr); });
+        DeviceAdapter adapter;
+        const auto write = [&](int i) {
+            if (writer == "preference")
+                settings.setGridHorNum(i % 2 + 3);
+            else if (writer == "running number")
+                settings.setFileNumber(100 + i);
+            else if (writer == "window state")
+                settings.setWinStateXForWindow(ApplicationSettings::WinList_Main, i);
+            else if (writer == "known cameras")
+                QVERIFY(!adapter.isFindSerialNo(QStringLiteral("SN-%1").arg(i)));
+            else
+                adapter.ptpip_enhance_security_update_pw_list(kCamera, QString::number(i));
+        };
+        const QString folder = QFileInfo(m_path).absolutePath();
+        const auto files = [&] {
+            QMap<QString, QByteArray> out;
+            for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+                QFile file(info.filePath());
+                out.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable");
+            }
+            return out;
+        };
+        write(0);
+        const QMap<QString, QByteArray> saved = files();
+        QVERIFY(!saved.isEmpty());
+        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
+        std::optional<test::FaultyStorage> fullDisk;
+        const auto fail = [&] {
+            if (diskFull) {
+                fullDisk.emplace(QFileInfo(folder).canonicalFilePath(), test::FaultyStorage::Full);
+                return;
+            }
+            QVERIFY(QDir().rename(folder, folder + QLatin1String(".aside")));
+            QFile inTheWay(folder);
+            QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        };
+        const auto mend = [&] {
+            fullDisk.reset();
+            if (!diskFull && QFileInfo(folder).isFile())
+                QVERIFY(QFile::remove(folder) && QDir().rename(folder + QLatin1String(".aside"), folder));
+        };
+        const auto mendAtEnd = qScopeGuard(mend);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings: .+ could not be saved: ")));
+        fail();
+        write(1);
+        write(2);
+        mend();
+        QCOMPARE(files(), saved);
+        QCOMPARE(notices.count(), 0); // only from the event loop
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.at(0).at(0).toString(), folder);
+        QCOMPARE(notices.at(0).at(1).toInt(), cause);
+        QVERIFY(!notices.at(0).at(2).toString().isEmpty());
+
+        write(3);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings: .+ could not be saved: ")));
+        fail();
+        write(4);
+        mend();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(notices.count(), 2);
     }
 
     void everyInstanceSeesAWriteAtOnce()
