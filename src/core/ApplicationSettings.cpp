@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "OwnerOnlyFiles.h"
@@ -133,13 +134,22 @@ QString ruleText(const ValueRule &rule)
 }
 
 // QSettings keeps only that a save failed, and the calls it makes after the
-// failing one leave errno to chance: the cause is found by writing a file of
-// the same size and more beside it, as the save did. 0 when that works.
+// failing one leave errno to chance: the cause is found by making the folder
+// when it is missing and writing a file of the same size and more in it, as
+// the save did; both go again. 0 when that works.
 int writeError(const QString &fileName)
 {
     const QFileInfo info(fileName);
-    const QByteArray probe =
-        QFile::encodeName(info.absolutePath() + QLatin1String("/.probe-") + info.fileName());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const bool made = !QFileInfo(info.absolutePath()).isDir();
+    // Something other than a folder in its place is a folder that cannot be made.
+    if (made && ::mkdir(folder.constData(), 0700) != 0)
+        return errno == EEXIST ? ENOTDIR : errno;
+    const auto removeMade = qScopeGuard([&] {
+        if (made)
+            ::rmdir(folder.constData());
+    });
+    const QByteArray probe = folder + "/.probe-" + QFile::encodeName(info.fileName());
     ::unlink(probe.constData());
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
