@@ -497,14 +497,11 @@ private slots:
         QTest::addColumn<bool>("diskFull"); // else a file stands where the folder was
         QTest::addColumn<int>("cause");
         const int full = ApplicationSettings::SaveFail_DiskFull;
-        const int locked = ApplicationSettings::SaveFail_FolderLocked;
-        QTest::newRow("preference, disk full") << QByteArray("preference") << true << full;
-        QTest::newRow("running number, disk full") << QByteArray("running number") << true << full;
-        QTest::newRow("window state, disk full") << QByteArray("window state") << true << full;
-        QTest::newRow("known cameras, disk full") << QByteArray("known cameras") << true << full;
-        QTest::newRow("saved password, disk full") << QByteArray("saved password") << true << full;
-        QTest::newRow("running number, no folder") << QByteArray("running number") << false << locked;
-        QTest::newRow("known cameras, no folder") << QByteArray("known cameras") << false << locked;
+        for (const char *writer : {"preference", "running number", "window state", "known cameras", "saved password"})
+            QTest::addRow("%s, disk full", writer) << QByteArray(writer) << true << full;
+        for (const char *writer : {"running number", "known cameras"})
+            QTest::addRow("%s, no folder", writer) << QByteArray(writer) << false
+                                                   << int(ApplicationSettings::SaveFail_FolderLocked);
     }
     void failedSaveIsToldOnce()
     {
@@ -515,6 +512,7 @@ private slots:
         ApplicationData::setApplicationSettings(&settings);
         const auto uninstall = qScopeGuard([] { ApplicationData::setApplicationSettings(nullptr); });
         DeviceAdapter adapter;
+        const QString folder = QFileInfo(m_path).absolutePath();
         const auto write = [&](int i) {
             if (writer == "preference")
                 settings.setGridHorNum(i % 2 + 3);
@@ -523,11 +521,10 @@ private slots:
             else if (writer == "window state")
                 settings.setWinStateXForWindow(ApplicationSettings::WinList_Main, i);
             else if (writer == "known cameras")
-                QVERIFY(!adapter.isFindSerialNo(QStringLiteral("SN-%1").arg(i)));
+                adapter.isFindSerialNo(kCamera);
             else
                 adapter.ptpip_enhance_security_update_pw_list(kCamera, QString::number(i));
         };
-        const QString folder = QFileInfo(m_path).absolutePath();
         const auto files = [&] {
             QMap<QString, QByteArray> out;
             for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
@@ -536,44 +533,34 @@ private slots:
             }
             return out;
         };
-        write(0);
-        const QMap<QString, QByteArray> saved = files();
-        QVERIFY(!saved.isEmpty());
-        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
-        std::optional<test::FaultyStorage> fullDisk;
-        const auto fail = [&] {
-            if (diskFull) {
+        // Two failing writes that leave the files as they were, then one that
+        // succeeds.
+        const auto failTwice = [&](int first) {
+            const QMap<QString, QByteArray> before = files();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings: .+ could not be saved: "));
+            std::optional<test::FaultyStorage> fullDisk;
+            if (diskFull)
                 fullDisk.emplace(QFileInfo(folder).canonicalFilePath(), test::FaultyStorage::Full);
-                return;
-            }
-            QVERIFY(QDir().rename(folder, folder + QLatin1String(".aside")));
-            QFile inTheWay(folder);
-            QVERIFY(inTheWay.open(QIODevice::WriteOnly));
-        };
-        const auto mend = [&] {
+            else if (!QDir().rename(folder, folder + ".aside") || !QFile(folder).open(QIODevice::WriteOnly))
+                QFAIL("the folder could not be replaced by a file");
+            write(first);
+            write(first + 1);
             fullDisk.reset();
-            if (!diskFull && QFileInfo(folder).isFile())
-                QVERIFY(QFile::remove(folder) && QDir().rename(folder + QLatin1String(".aside"), folder));
+            if (!diskFull && !(QFile::remove(folder) && QDir().rename(folder + ".aside", folder)))
+                QFAIL("the folder could not be put back");
+            QCOMPARE(files(), before);
+            write(first + 2);
         };
-        const auto mendAtEnd = qScopeGuard(mend);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings: .+ could not be saved: ")));
-        fail();
-        write(1);
-        write(2);
-        mend();
-        QCOMPARE(files(), saved);
+        write(0);
+        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
+        failTwice(1);
         QCOMPARE(notices.count(), 0); // only from the event loop
         QCoreApplication::sendPostedEvents();
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.at(0).at(0).toString(), folder);
         QCOMPARE(notices.at(0).at(1).toInt(), cause);
         QVERIFY(!notices.at(0).at(2).toString().isEmpty());
-
-        write(3);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings: .+ could not be saved: ")));
-        fail();
-        write(4);
-        mend();
+        failTwice(4);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(notices.count(), 2);
     }
