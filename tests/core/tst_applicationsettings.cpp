@@ -500,8 +500,8 @@ private slots:
         for (const char *writer : {"preference", "running number", "window state", "known cameras", "saved password"})
             QTest::addRow("%s, disk full", writer) << QByteArray(writer) << true << full;
         for (const char *writer : {"running number", "known cameras"})
-            QTest::addRow("%s, no folder", writer) << QByteArray(writer) << false
-                                                   << int(ApplicationSettings::SaveFail_FolderLocked);
+            QTest::addRow("%s, no folder", writer)
+                << QByteArray(writer) << false << int(ApplicationSettings::SaveFail_FolderLocked);
     }
     void failedSaveIsToldOnce()
     {

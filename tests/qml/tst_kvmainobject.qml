@@ -362,7 +362,8 @@ TestCase {
                   end, error("DC-S5"), attemptEnds, error("DC-G9")], shown: ["DC-G9"] },
                 { tag: "more failures than can wait", asked: many, shown: told },
                 { tag: "settings not saved twice", asked: [notSaved(Kv.ApplicationSettings.SaveFail_DiskFull),
-                  notSaved(Kv.ApplicationSettings.SaveFail_DiskFull)], shown: ["\n/home/studio/.config\nThe disk is full.\n"] },
+                  notSaved(Kv.ApplicationSettings.SaveFail_DiskFull)],
+                  shown: ["\n/home/studio/.config\nThe disk is full.\n"] },
                 { tag: "settings not saved, other cause", asked: [notSaved(Kv.ApplicationSettings.SaveFail_Other)],
                   shown: ["\nsystem words\n"] }]
     }
