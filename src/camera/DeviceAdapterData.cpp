@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "core/ApplicationData.h"
+#include "core/ApplicationSettings.h"
 #include "core/OwnerOnlyFiles.h"
 
 #include <cstring>
@@ -85,6 +87,14 @@ std::unique_ptr<QSettings> DeviceAdapterData::openPasswordFile()
 std::unique_ptr<QSettings> DeviceAdapterData::openCertificateListFile()
 {
     return openOwnerOnlyFile(QStringLiteral("Rcl"));
+}
+
+bool DeviceAdapterData::saveFile(QSettings &file)
+{
+    if (ApplicationSettings *settings = ApplicationData::getApplicationSettings())
+        return settings->saveFile(file);
+    file.sync();
+    return file.status() == QSettings::NoError;
 }
 
 int SavedCameraList::count() const
@@ -200,8 +210,7 @@ bool DeviceAdapterData::writeCameraListFile()
     for (int n = 0; n < serials.size(); ++n)
         file->setValue(prefix + QString::number(n + 1), serials.at(n));
     file->setValue(QStringLiteral("NumberOfCamera"), int(serials.size()));
-    file->sync();
-    return file->status() == QSettings::NoError;
+    return saveFile(*file);
 }
 
 void DeviceAdapterData::clearCameraMap()

@@ -241,6 +241,9 @@ public:
     static std::unique_ptr<QSettings> openCameraListFile();
     static std::unique_ptr<QSettings> openPasswordFile();
     static std::unique_ptr<QSettings> openCertificateListFile();
+    // Puts one of them on disk now; false when it could not be, which the
+    // application's settings tell the photographer (once for all files).
+    static bool saveFile(QSettings &file);
 
     void initCameraRecords();
     // Writes the known cameras to the "CameraList" file, numbered 1 to n

@@ -152,8 +152,7 @@ bool DeviceAdapter::isFindSerialNo(QString serialNo)
     // The count is never written without its keys: a count over keys that
     // are not there, or keys past the count, would lose cameras at the next
     // start.
-    if (!d->writeCameraListFile())
-        qWarning("DeviceAdapter: the camera list could not be written");
+    d->writeCameraListFile();
     return d->savedCameraList.indexOf(serialNo, Qt::CaseInsensitive) >= 0;
 }
 
@@ -185,8 +184,7 @@ void DeviceAdapter::camera_list_update_camera_list(bool isSearchCamera)
             d->savedCameraList.append(e);
         }
     }
-    if (!d->writeCameraListFile())
-        qWarning("DeviceAdapter: the camera list could not be written");
+    d->writeCameraListFile();
 }
 
 } // namespace kavrotether

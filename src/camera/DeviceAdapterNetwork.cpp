@@ -470,9 +470,7 @@ void DeviceAdapter::updateRclIni(QString key, QString value)
 {
     auto file = DeviceAdapterData::openCertificateListFile();
     file->setValue(key, value);
-    file->sync();
-    if (file->status() != QSettings::NoError)
-        qWarning("DeviceAdapter: the certificate list could not be written");
+    DeviceAdapterData::saveFile(*file);
     QFile::setPermissions(file->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -18,9 +18,7 @@ void DeviceAdapter::ptpip_enhance_security_update_pw_list(QString serialNo, QStr
     }
     auto file = DeviceAdapterData::openPasswordFile();
     file->setValue(serialNo, encryptionPw);
-    file->sync();
-    if (file->status() != QSettings::NoError)
-        qWarning("DeviceAdapter: the password list could not be written");
+    DeviceAdapterData::saveFile(*file);
 }
 
 QString DeviceAdapter::ptpip_enhance_security_get_saved_password(QString serialNo)

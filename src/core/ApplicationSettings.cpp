@@ -1,5 +1,6 @@
 #include "ApplicationSettings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -8,9 +9,15 @@
 #include <QSettings>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <iterator>
 #include <type_traits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "OwnerOnlyFiles.h"
 
@@ -124,6 +131,40 @@ QString ruleText(const ValueRule &rule)
     default:
         return QString();
     }
+}
+
+// QSettings keeps only that a save failed, and the calls it makes after the
+// failing one leave errno to chance: the cause is found by making the folder
+// when it is missing and writing a file of the same size and more in it, as
+// the save did; both go again. 0 when that works.
+int writeError(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const bool made = !QFileInfo(info.absolutePath()).isDir();
+    // Something other than a folder in its place is a folder that cannot be made.
+    if (made && ::mkdir(folder.constData(), 0700) != 0)
+        return errno == EEXIST ? ENOTDIR : errno;
+    const auto removeMade = qScopeGuard([&] {
+        if (made)
+            ::rmdir(folder.constData());
+    });
+    const QByteArray probe = folder + "/.probe-" + QFile::encodeName(info.fileName());
+    ::unlink(probe.constData());
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    const QByteArray data(int(qMin<qint64>(info.size(), 1 << 20)) + 4096, ' ');
+    int error = 0;
+    errno = 0;
+    // A write cut short is a full disk that said so without an error.
+    if (::write(fd, data.constData(), size_t(data.size())) != data.size())
+        error = errno != 0 ? errno : ENOSPC;
+    else if (::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return error;
 }
 
 constexpr int kStoreLocationKey = keyNumber("StoreLocationType");
@@ -251,15 +292,46 @@ public:
         if (checked(key(number), settings.value(key(number)), fallback, rule, &replaced) == value && !replaced)
             return false;
         settings.setValue(key(number), toStored(value));
+        save(settings);
         return true;
     }
 
-    static void write(int number, const QVariant &value)
+    void write(int number, const QVariant &value)
     {
         QMutexLocker locker(&writeMutex);
         QSettings settings = open();
         prepareFolder(settings);
         settings.setValue(key(number), value);
+        save(settings);
+    }
+
+    // Settings that stay only in memory are gone at the next start (the
+    // running number starts again), so a failed save is told, once: every
+    // picture and window move saves again, and each would fail the same way.
+    bool save(QSettings &settings)
+    {
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            failureTold.store(false);
+            return true;
+        }
+        // A file that could not be parsed was read, not written.
+        if (settings.status() != QSettings::AccessError || failureTold.exchange(true))
+            return false;
+        const QString folder = QFileInfo(settings.fileName()).absolutePath();
+        const int error = writeError(settings.fileName());
+        int cause = SaveFail_Other;
+        if (error == ENOSPC || error == EDQUOT)
+            cause = SaveFail_DiskFull;
+        else if (error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR || error == ENOENT)
+            cause = SaveFail_FolderLocked;
+        const QString reason = error != 0 ? qt_error_string(error) : QString();
+        qWarning("Settings: %s could not be saved: %s", qUtf8Printable(settings.fileName()),
+                 qUtf8Printable(reason.isEmpty() ? QStringLiteral("no reason given") : reason));
+        QMetaObject::invokeMethod(
+            q, [owner = q, folder, cause, reason] { emit owner->settingsNotSaved(folder, cause, reason); },
+            Qt::QueuedConnection);
+        return false;
     }
 
     // The file's key of one camera's store location. Serial numbers come
@@ -350,6 +422,7 @@ private:
     QHash<QString, QString> replacedValues;
     QMutex folderLock;
     QHash<QString, bool> folderVerdicts;
+    std::atomic<bool> failureTold{false};
 };
 
 ApplicationSettings::ApplicationSettings(QObject *parent) : QObject(parent), d(new Impl(this)) {}
@@ -414,7 +487,7 @@ void ApplicationSettings::setHlgShootingType(int value)
     } \
     void ApplicationSettings::set##Prop(const type &value) \
     { \
-        Impl::write(n, value); \
+        d->write(n, value); \
         emit prop##Changed(value); \
     }
 #define KAVRO_SETTING_DEFINE_LogList(n, type, def, valid, prop, Prop) \
@@ -424,7 +497,7 @@ void ApplicationSettings::setHlgShootingType(int value)
     } \
     void ApplicationSettings::set##Prop(const type &value) \
     { \
-        Impl::write(n, value); \
+        d->write(n, value); \
         emit prop##Changed(); \
     }
 // clang-format on
@@ -432,6 +505,11 @@ void ApplicationSettings::setHlgShootingType(int value)
 #define KAVRO_SETTING_DEFINE_None(n, type, def, valid, prop, Prop)
 
 KAVRO_APPLICATION_SETTINGS_KEYS(KAVRO_SETTING_DEFINE)
+
+bool ApplicationSettings::saveFile(QSettings &file)
+{
+    return d->save(file);
+}
 
 QString ApplicationSettings::refusedStoreFolder() const
 {
@@ -554,7 +632,7 @@ double toElement(T value)
         { \
             QMutexLocker locker(&Impl::windowListMutex); \
             list = withElementForWindow(prop(), window, toElement<element>(value)); \
-            Impl::write(keyNumber(#prop), list); \
+            d->write(keyNumber(#prop), list); \
         } \
         emit prop##Changed(list); \
     }
@@ -644,6 +722,7 @@ void ApplicationSettings::setStoreLocationType()
             QSettings settings = Impl::open();
             Impl::prepareFolder(settings);
             settings.setValue(Impl::storeLocationKey(entry.serialNo), target);
+            d->save(settings);
         }
     }
     for (int i = 0; i < d->targetCameraLength; ++i)

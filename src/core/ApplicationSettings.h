@@ -71,6 +71,8 @@
     Q_ENUM(Name)
 // clang-format on
 
+class QSettings;
+
 namespace kavrotether {
 
 // The user's preferences and window states. Nothing is cached: every getter
@@ -122,6 +124,9 @@ public:
         WinList_Max = 6
     };
     Q_ENUM(WindowList)
+    // Why a settings file could not be saved.
+    enum SaveFailure : int { SaveFail_DiskFull = 0, SaveFail_FolderLocked = 1, SaveFail_Other = 2 };
+    Q_ENUM(SaveFailure)
 
     KAVRO_APPLICATION_SETTINGS_KEYS(KAVRO_SETTING_PROPERTY)
     // The selected camera's HLG shooting type, kept by the camera side; it has
@@ -187,6 +192,12 @@ public:
     Q_INVOKABLE void setTargetCameraListLength(int length);
     Q_INVOKABLE void setStoreLocationType();
 
+    // Puts what `file`, this file or another of the program's settings files
+    // beside it, holds on disk now; false when it could not be. The first
+    // failure is announced (settingsNotSaved); later ones are not, until a
+    // save succeeds again.
+    bool saveFile(QSettings &file);
+
     static QStringList variantListToStringList(const QVariantList &list);
     static QVariantList stringToVariantList(const QStringList &list);
     static QList<double> variantListToDoubleList(const QVariantList &list);
@@ -205,6 +216,10 @@ Q_SIGNALS:
     // from what was read before, without a change of any value. Emitted on
     // the setting thread, before the setter returns.
     void storeFolderRechecked();
+    // The settings could not be saved in `folder`: `cause` is a SaveFailure,
+    // `reason` the system's own words for it. Once until a save succeeds
+    // again, always from the event loop of this object's thread.
+    void settingsNotSaved(const QString &folder, int cause, const QString &reason);
 
 private:
     class Impl;

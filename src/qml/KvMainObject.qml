@@ -685,6 +685,16 @@ Item {
                      session: -1 })
     }
 
+    // Settings that cannot be saved are lost at the next start, the running
+    // number of the file names among them; the back end tells it once.
+    function settingsNotSaved(folder, cause, reason) {
+        var S = Kv.ApplicationSettings
+        var why = cause === S.SaveFail_DiskFull ? qsTr("settings_cause_disk_full")
+                : cause === S.SaveFail_FolderLocked ? qsTr("settings_cause_folder_locked") : reason
+        showNotice({ kind: "error", text: qsTr("settings_not_saved").arg(folder).arg(why), format: Qt.PlainText,
+                     session: -1 })
+    }
+
     // Tests replace it so that the run goes on.
     property var quitHandler: function() { Qt.quit() }
     function quitApp() {
@@ -700,6 +710,7 @@ Item {
         deviceAdapter.connectAttemptEnds.connect(connectAttemptEnds)
         deviceAdapter.notifyConnectErrorMessage.connect(notifyConnectErrorMessage)
         applicationSettings.storeFolderUnusable.connect(storeFolderUnusable)
+        applicationSettings.settingsNotSaved.connect(settingsNotSaved)
         // Reading the folder type checks the folder the settings name, so a
         // folder that cannot be used is told at start, not at the first
         // picture.
@@ -717,5 +728,6 @@ Item {
         deviceAdapter.connectAttemptEnds.disconnect(connectAttemptEnds)
         deviceAdapter.notifyConnectErrorMessage.disconnect(notifyConnectErrorMessage)
         applicationSettings.storeFolderUnusable.disconnect(storeFolderUnusable)
+        applicationSettings.settingsNotSaved.disconnect(settingsNotSaved)
     }
 }

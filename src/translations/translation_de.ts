@@ -2520,6 +2520,21 @@
 Bilder werden in den Ordner „Bilder“ importiert, bis er bei einem späteren Start wieder verwendet werden kann oder Sie unter Einstellungen einen Importordner wählen.</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>Die Einstellungen konnten in diesem Ordner nicht gespeichert werden:
+%1
+%2
+Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, die Einstellungen und die Fensterpositionen nicht bis zum nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>In den Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Die Update-Seite konnte nicht geöffnet werden. Ihre Adresse ist keine Webseitenadresse, oder es ist kein Webbrowser verfügbar.</translation>
     </message>

@@ -2520,6 +2520,21 @@
 Pictures are imported into the Pictures folder until it can be used again at a later start, or until you choose an import folder in Setting.</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>The settings could not be saved in this folder:
+%1
+%2
+Until they can be saved, the numbering of the picture files, the preferences and the window positions are not kept for the next start.</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>The folder cannot be written to.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>The update page could not be opened. Its address is not a web page address, or no web browser is available.</translation>
     </message>

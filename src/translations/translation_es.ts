@@ -2520,6 +2520,21 @@
 Las imágenes se importan en la carpeta Imágenes hasta que se pueda volver a usar en un inicio posterior o hasta que elija una carpeta de importación en Configuración.</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>No se pudo guardar la configuración en esta carpeta:
+%1
+%2
+Hasta que pueda guardarse, la numeración de los archivos de imagen, las preferencias y las posiciones de las ventanas no se conservarán para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>No se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>No se pudo abrir la página de actualización. Su dirección no es la de una página web o no hay ningún navegador web disponible.</translation>
     </message>

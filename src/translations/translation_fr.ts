@@ -2520,6 +2520,21 @@
 Les images sont importées dans le dossier Images jusqu'à ce qu'il puisse être réutilisé lors d'un prochain démarrage, ou jusqu'à ce que vous choisissiez un dossier d'importation dans Réglages.</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans ce dossier :
+%1
+%2
+Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichiers d&apos;image, les préférences et la position des fenêtres ne sont pas conservées pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>Impossible d&apos;écrire dans le dossier.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Impossible d&apos;ouvrir la page de mise à jour. Son adresse n&apos;est pas celle d&apos;une page web, ou aucun navigateur web n&apos;est disponible.</translation>
     </message>

@@ -2520,6 +2520,21 @@
 Le immagini vengono importate nella cartella Immagini finché non sarà di nuovo utilizzabile a un avvio successivo o finché non si sceglie una cartella di importazione in Impostazioni.</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>Non è stato possibile salvare le impostazioni in questa cartella:
+%1
+%2
+Finché non potranno essere salvate, la numerazione dei file immagine, le preferenze e le posizioni delle finestre non verranno conservate per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>Impossibile scrivere nella cartella.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Impossibile aprire la pagina dell&apos;aggiornamento. Il suo indirizzo non è quello di una pagina web, oppure non è disponibile alcun browser web.</translation>
     </message>

@@ -2520,6 +2520,21 @@
 次回以降の起動で使用できるようになるか、設定で取り込みフォルダーを選ぶまで、画像はピクチャフォルダーに取り込まれます。</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>設定をこのフォルダーに保存できませんでした:
+%1
+%2
+保存できるようになるまで、画像ファイルの番号、環境設定、ウィンドウの位置は次回の起動に引き継がれません。</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>フォルダーに書き込めません。</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>アップデートのページを開けませんでした。アドレスがWebページのものでないか、Webブラウザーを使用できません。</translation>
     </message>

@@ -2520,6 +2520,21 @@
 Снимки импортируются в папку «Изображения», пока её снова не удастся использовать при одном из следующих запусков или пока вы не выберете папку импорта в настройках.</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>Не удалось сохранить настройки в этой папке:
+%1
+%2
+Пока их не удастся сохранить, нумерация файлов изображений, параметры и положение окон не сохранятся до следующего запуска.</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>Запись в папку невозможна.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Не удалось открыть страницу обновления. Её адрес не является адресом веб-страницы, или веб-браузер недоступен.</translation>
     </message>

@@ -2520,6 +2520,21 @@
 在以后启动时该文件夹可再次使用之前，或在设置中选择导入文件夹之前，图片将导入到图片文件夹。</translation>
     </message>
     <message>
+        <source>settings_not_saved</source>
+        <translation>无法将设置保存到此文件夹：
+%1
+%2
+在能够保存之前，图像文件的编号、偏好设置和窗口位置不会保留到下次启动。</translation>
+    </message>
+    <message>
+        <source>settings_cause_disk_full</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>settings_cause_folder_locked</source>
+        <translation>无法写入该文件夹。</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>无法打开更新页面。其地址不是网页地址，或没有可用的网页浏览器。</translation>
     </message>

@@ -1,10 +1,17 @@
 #include "core/ApplicationSettings.h"
 
+#include "FaultyStorage.h"
+#include "camera/DeviceAdapter.h"
+#include "core/ApplicationData.h"
+
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +20,7 @@
 
 #include <atomic>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 using namespace kavrotether;
@@ -478,6 +486,83 @@ private slots:
         settings.setGridHorNum(3);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(settings.gridHorNum(), 3);
+    }
+
+    // A save that fails is told once, however often it fails and whichever
+    // file it was, with its cause; the files keep what they held. A save
+    // that succeeds arms the notice again.
+    void failedSaveIsToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("writer");
+        QTest::addColumn<bool>("diskFull"); // else a file stands where the folder was
+        QTest::addColumn<int>("cause");
+        const int full = ApplicationSettings::SaveFail_DiskFull;
+        for (const char *writer : {"preference", "running number", "window state", "known cameras", "saved password"})
+            QTest::addRow("%s, disk full", writer) << QByteArray(writer) << true << full;
+        for (const char *writer : {"running number", "known cameras"})
+            QTest::addRow("%s, no folder", writer)
+                << QByteArray(writer) << false << int(ApplicationSettings::SaveFail_FolderLocked);
+    }
+    void failedSaveIsToldOnce()
+    {
+        QFETCH(QByteArray, writer);
+        QFETCH(bool, diskFull);
+        QFETCH(int, cause);
+        ApplicationSettings settings;
+        ApplicationData::setApplicationSettings(&settings);
+        const auto uninstall = qScopeGuard([] { ApplicationData::setApplicationSettings(nullptr); });
+        DeviceAdapter adapter;
+        const QString folder = QFileInfo(m_path).absolutePath();
+        const auto write = [&](int i) {
+            if (writer == "preference")
+                settings.setGridHorNum(i % 2 + 3);
+            else if (writer == "running number")
+                settings.setFileNumber(100 + i);
+            else if (writer == "window state")
+                settings.setWinStateXForWindow(ApplicationSettings::WinList_Main, i);
+            else if (writer == "known cameras")
+                adapter.isFindSerialNo(kCamera);
+            else
+                adapter.ptpip_enhance_security_update_pw_list(kCamera, QString::number(i));
+        };
+        const auto files = [&] {
+            QMap<QString, QByteArray> out;
+            for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+                QFile file(info.filePath());
+                out.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable");
+            }
+            return out;
+        };
+        // Two failing writes that leave the files as they were, then one that
+        // succeeds.
+        const auto failTwice = [&](int first) {
+            const QMap<QString, QByteArray> before = files();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings: .+ could not be saved: "));
+            std::optional<test::FaultyStorage> fullDisk;
+            if (diskFull)
+                fullDisk.emplace(QFileInfo(folder).canonicalFilePath(), test::FaultyStorage::Full);
+            else if (!QDir().rename(folder, folder + ".aside") || !QFile(folder).open(QIODevice::WriteOnly))
+                QFAIL("the folder could not be replaced by a file");
+            write(first);
+            write(first + 1);
+            fullDisk.reset();
+            if (!diskFull && !(QFile::remove(folder) && QDir().rename(folder + ".aside", folder)))
+                QFAIL("the folder could not be put back");
+            QCOMPARE(files(), before);
+            write(first + 2);
+        };
+        write(0);
+        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
+        failTwice(1);
+        QCOMPARE(notices.count(), 0); // only from the event loop
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.at(0).at(0).toString(), folder);
+        QCOMPARE(notices.at(0).at(1).toInt(), cause);
+        QVERIFY(!notices.at(0).at(2).toString().isEmpty());
+        failTwice(4);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(notices.count(), 2);
     }
 
     void everyInstanceSeesAWriteAtOnce()

@@ -323,6 +323,9 @@ TestCase {
             versionData.update_xmlFileReadCompleted = true
         }
         var error = function(name) { return function(o) { o.notifyConnectErrorMessage(0, name, 26) } }
+        var notSaved = function(cause) {
+            return function(o) { applicationSettings.settingsNotSaved("/home/studio/.config", cause, "system words") }
+        }
         var connect = function(o) { o.initWindows(true) }
         var end = function(o) { o.disconnectCompleted() }
         var attemptBegins = function(o) { o.connectAttemptBegins() }
@@ -357,7 +360,12 @@ TestCase {
                   shown: ["DC-S1", "DC-S5"] },
                 { tag: "session ended inside its attempt's errors", asked: [connect, attemptBegins, error("DC-S1"),
                   end, error("DC-S5"), attemptEnds, error("DC-G9")], shown: ["DC-G9"] },
-                { tag: "more failures than can wait", asked: many, shown: told }]
+                { tag: "more failures than can wait", asked: many, shown: told },
+                { tag: "settings not saved twice", asked: [notSaved(Kv.ApplicationSettings.SaveFail_DiskFull),
+                  notSaved(Kv.ApplicationSettings.SaveFail_DiskFull)],
+                  shown: ["\n/home/studio/.config\nThe disk is full.\n"] },
+                { tag: "settings not saved, other cause", asked: [notSaved(Kv.ApplicationSettings.SaveFail_Other)],
+                  shown: ["\nsystem words\n"] }]
     }
     function test_noticesComeOneAtATime(data) {
         var o = createMainObject()
