@@ -255,7 +255,9 @@ public:
     Q_INVOKABLE QString camera_list_get_selected_camera_uuid() const;
     void setSelectedCameraUuid(const QString &uuid);
     bool isMultiviewMode() const;
-    bool isFwupProcessing() const;
+    // From the update's start until its end is told: the program is not
+    // closed meanwhile.
+    Q_INVOKABLE bool isFwupProcessing() const;
     QString getFwupProcessingUUID() const;
     void setDisconnectInFwup(bool on);
 

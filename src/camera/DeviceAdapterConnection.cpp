@@ -7,10 +7,16 @@
 
 #include <QDebug>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 
 namespace kavrotether {
+
+namespace {
+// How often the close looks whether a firmware write has ended.
+constexpr unsigned long kFirmwareWaitStepMs = 10;
+} // namespace
 
 void DeviceAdapter::camera_list_load_setting_file()
 {
@@ -49,6 +55,10 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Init()
     m_sdkInitialised = true;
     // Whoever held a lock has let it go.
     m_stopLocks.reset();
+    {
+        QMutexLocker fwup(&d->fwupRequestMutex);
+        d->fwupClosed = false;
+    }
     m_pictureWait.reset();
     {
         std::lock_guard<std::mutex> given(m_givenUpLock);
@@ -177,6 +187,15 @@ bool DeviceAdapter::attachCallbackReceiver(DeviceAdapterCallback *receiver)
 
 void DeviceAdapter::stopCallbackThread()
 {
+    // A firmware write cut off can leave the camera unable to start: one
+    // under way is waited for, as long as the camera takes, whatever the
+    // stop's time limit; none begins from now on.
+    {
+        QMutexLocker g(&d->fwupRequestMutex);
+        d->fwupClosed = true;
+    }
+    while (d->fwupInCall.load())
+        QThread::msleep(kFirmwareWaitStepMs);
     DeviceAdapterCallback *receiver = callbackReceiverObject();
     if (receiver)
         receiver->RequestInterruption();

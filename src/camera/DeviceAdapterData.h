@@ -440,6 +440,12 @@ public:
     quint32 fwupPathLength = 0;
     quint32 fwupFixedValue = 10000;
     quint32 fwupResetFlag = 0;
+    // Set by the close's stop of the event worker until the SDK starts
+    // again: no firmware write begins after it.
+    bool fwupClosed = false;
+    // The camera is taking the new firmware: from the SDK call's start until
+    // the program is done with the camera it left.
+    std::atomic<bool> fwupInCall{false};
 };
 
 } // namespace kavrotether

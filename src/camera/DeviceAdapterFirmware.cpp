@@ -86,7 +86,15 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_FirmwareUpdate()
         setLiveviewPause();
     }
 
-    if (size > 0) {
+    // The close waits for a write under way (stopCallbackThread); one that
+    // has not begun when the close comes does not begin.
+    bool write = size > 0;
+    if (write) {
+        QMutexLocker g(&d->fwupRequestMutex);
+        write = !d->fwupClosed;
+        d->fwupInCall.store(write);
+    }
+    if (write) {
         DeviceLock lock(*this, uuid);
         // The outcome is what the firmware status handler recorded while the
         // call ran, not the call's own result.
@@ -154,6 +162,8 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_FirmwareUpdate()
     d->fwupUuid.store(QString());
     d->fwupRunning.store(false);
     d->fwupDisconnected.store(false);
+    // What the write left is done with: the close's wait ends here.
+    d->fwupInCall.store(false);
     const quint8 result = d->fwupResult.load();
     emit firmwareUpdateCompleted();
     if (emptied) {

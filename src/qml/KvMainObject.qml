@@ -88,7 +88,7 @@ Item {
         return boxShown || versionDialog.visible
     }
     function noticeBox(kind) {
-        return kind === "offer" ? versionDialog : kind === "folder" ? folderNotice : errorDialog
+        return kind === "offer" ? versionDialog : kind === "folder" || kind === "warning" ? folderNotice : errorDialog
     }
     function sameNotice(a, b) {
         return a.kind === b.kind && a.text === b.text && a.format === b.format && a.session === b.session
@@ -526,6 +526,11 @@ Item {
     }
 
     function mainWindowClosing(close) {
+        if (!disconnectFlg && firmwareUpdateRuns()) {
+            if (close)
+                close.accepted = false
+            return
+        }
         if (!disconnectFlg && waitForPictures()) {
             if (close)
                 close.accepted = false
@@ -533,6 +538,15 @@ Item {
         }
         Shell.mainWindowClosing(closingWindows(disconnectFlg))
         disconnectFlg = false
+    }
+
+    // A camera taking new firmware is not left midway: the close is refused
+    // with a word until the update has ended.
+    function firmwareUpdateRuns() {
+        if (typeof sdkDevice.isFwupProcessing !== "function" || !sdkDevice.isFwupProcessing())
+            return false
+        showNotice({ kind: "warning", text: qsTr("close_refused_firmware"), format: Qt.PlainText, session: -1 })
+        return true
     }
 
     // True while the close waits for pictures on their way, begun now or

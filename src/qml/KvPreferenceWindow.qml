@@ -28,6 +28,10 @@ Window {
     property int fwSeconds: 0
     property bool fwRunning: false
     property bool fwSucceeded: false
+    // the camera was lost meanwhile: the window closes with the update's end
+    property bool fwCloseAtEnd: false
+    // the update's result is up: only its own button closes it
+    property bool fwResultShown: false
     property var progressDialog: null
     property var messageBox: null
     property var pendingYes: null
@@ -56,7 +60,7 @@ Window {
                 console.log("KvPreferenceWindow: " + component.errorString())
                 return null
             }
-            return component.createObject(root)
+            return component.createObject(root, { running: Qt.binding(function() { return root.fwRunning }) })
         }
         var text
         if (name === "message")
@@ -615,6 +619,7 @@ Window {
 
     // ---- save and cancel ----
     function showMessage(icon, text) {
+        fwResultShown = false
         if (!messageBox)
             messageBox = createDialog("message")
         if (!messageBox)
@@ -626,6 +631,7 @@ Window {
         messageBox.open()
     }
     function askYesNo(text, onYes) {
+        fwResultShown = false
         if (!messageBox)
             messageBox = createDialog("message")
         if (!messageBox)
@@ -900,7 +906,11 @@ Window {
         onTriggered: {
             if (root.progressDialog)
                 root.progressDialog.visible = false
+            if (root.fwCloseAtEnd)
+                root.visible = false
+            root.fwCloseAtEnd = false
             root.showResult(root.fwSucceeded)
+            root.fwResultShown = true
         }
     }
     Connections {
@@ -977,18 +987,21 @@ Window {
     // ---- closing from outside ----
     function closeTransient() {
         listPopup.dismiss()
-        if (messageBox && messageBox.visible)
+        if (messageBox && messageBox.visible && !fwResultShown)
             messageBox.close()
     }
     function popupClose() {
         utilities.selectFolderClose()
         closeTransient()
-        fwTimer.stop()
-        fwEndTimer.stop()
-        fwRunning = false
-        if (progressDialog)
-            progressDialog.visible = false
-        visible = false
+        // Every update ends with its camera dropping off: a running one
+        // keeps its progress, over this window, until its result is told.
+        if (fwRunning || fwEndTimer.running) {
+            fwCloseAtEnd = true
+        } else {
+            if (progressDialog)
+                progressDialog.visible = false
+            visible = false
+        }
         deviceAdapter.ptpip_enhance_security_close_password_dialog()
     }
 

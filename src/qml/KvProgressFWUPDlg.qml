@@ -10,6 +10,13 @@ Window {
     property alias text1: titleText.text
     property alias text2: lineText.text
     property alias progress: bar.value
+    // While the camera takes the firmware: a write cut off can leave it
+    // unable to start, so nothing closes the window but the update's end.
+    property bool running: false
+    onClosing: function(close) {
+        if (running)
+            close.accepted = false
+    }
 
     flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint
     modality: Qt.ApplicationModal

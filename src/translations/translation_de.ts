@@ -2539,6 +2539,10 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>Die Update-Seite konnte nicht geöffnet werden. Ihre Adresse ist keine Webseitenadresse, oder es ist kein Webbrowser verfügbar.</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>Die Firmware der Kamera wird aktualisiert. Das Programm kann beendet werden, sobald die Aktualisierung abgeschlossen ist.</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>Fotos werden noch auf dem Computer gespeichert (noch %1). Das Programm wird beendet, sobald sie gespeichert sind.</translation>
     </message>

@@ -2539,6 +2539,10 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>The update page could not be opened. Its address is not a web page address, or no web browser is available.</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>The camera's firmware is being updated. The program can be closed once the update has ended.</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>Pictures are still being saved on the computer (%1 left). The program closes once they are saved.</translation>
     </message>

@@ -2539,6 +2539,10 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>No se pudo abrir la página de actualización. Su dirección no es la de una página web o no hay ningún navegador web disponible.</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>Se está actualizando el firmware de la cámara. El programa se podrá cerrar cuando termine la actualización.</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>Todavía se están guardando fotos en el ordenador (quedan %1). El programa se cerrará cuando estén guardadas.</translation>
     </message>

@@ -2539,6 +2539,10 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>Impossible d&apos;ouvrir la page de mise à jour. Son adresse n&apos;est pas celle d&apos;une page web, ou aucun navigateur web n&apos;est disponible.</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>Le firmware de l&apos;appareil photo est en cours de mise à jour. Le programme pourra être fermé une fois la mise à jour terminée.</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>Des photos sont encore en cours d'enregistrement sur l'ordinateur (%1 restantes). Le programme se fermera une fois qu'elles seront enregistrées.</translation>
     </message>

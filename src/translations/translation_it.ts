@@ -2539,6 +2539,10 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>Impossibile aprire la pagina dell&apos;aggiornamento. Il suo indirizzo non è quello di una pagina web, oppure non è disponibile alcun browser web.</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>È in corso l&apos;aggiornamento del firmware della fotocamera. Il programma potrà essere chiuso al termine dell&apos;aggiornamento.</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>Le foto si stanno ancora salvando sul computer (ne restano %1). Il programma si chiuderà quando saranno salvate.</translation>
     </message>

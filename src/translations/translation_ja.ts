@@ -2539,6 +2539,10 @@
         <translation>アップデートのページを開けませんでした。アドレスがWebページのものでないか、Webブラウザーを使用できません。</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>カメラのファームウェアを更新しています。更新が終わるまでプログラムを終了できません。</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>写真をパソコンに保存しています（残り %1 枚）。保存が終わるとプログラムを終了します。</translation>
     </message>

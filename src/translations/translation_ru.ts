@@ -2539,6 +2539,10 @@
         <translation>Не удалось открыть страницу обновления. Её адрес не является адресом веб-страницы, или веб-браузер недоступен.</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>Идёт обновление прошивки камеры. Программу можно будет закрыть после завершения обновления.</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>Снимки ещё сохраняются на компьютере (осталось: %1). Программа закроется, когда они будут сохранены.</translation>
     </message>

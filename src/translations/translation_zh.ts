@@ -2539,6 +2539,10 @@
         <translation>无法打开更新页面。其地址不是网页地址，或没有可用的网页浏览器。</translation>
     </message>
     <message>
+        <source>close_refused_firmware</source>
+        <translation>正在更新相机固件。更新结束后才能关闭程序。</translation>
+    </message>
+    <message>
         <source>close_wait_saving</source>
         <translation>照片仍在保存到电脑（剩余 %1 张）。保存完成后程序将关闭。</translation>
     </message>

@@ -5,6 +5,7 @@
 // not finished again.
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -70,7 +71,7 @@ constexpr int kChildStopLimitMs = 500;
 // The pictures of the slow burst, over two cameras.
 constexpr int kSlowPictures = 6;
 
-enum class Busy { Search, Connect, Reader, Worker, LiveView };
+enum class Busy { Search, Connect, Reader, Worker, LiveView, Firmware };
 enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // Where the held call comes from: a transfer worker's picture, the search
 // (over USB or the network) or the network connect thread's certificate
@@ -266,6 +267,7 @@ void TestShutdown::cleanup()
     DeviceAdapterCallback::setDispatchTables(nullptr);
     DeviceSearch::setConnectReadTables(nullptr);
     kvrsim::clearInjections();
+    WorkerThread::setStopTimeLimit(WorkerThread::kProgramStopTimeLimitMs);
 }
 
 void TestShutdown::workerLeavesBeforeTheSdkFinishes()
@@ -330,6 +332,7 @@ void TestShutdown::busyThreadStopsBeforeFinish_data()
         {"post-connect reader", Busy::Reader, "ptpip_Get_Connection_Type"},
         {"event worker", Busy::Worker, "ptpip_Get_Connection_Type"},
         {"live view", Busy::LiveView, "Get_LiveView_data"},
+        {"firmware update", Busy::Firmware, "FirmwareUpdate"},
     };
     const struct
     {
@@ -355,7 +358,7 @@ void TestShutdown::busyThreadStopsBeforeFinish()
     OtherOwners owners(*adapter);
     // The live-view camera's calls as the stop list had them once it had
     // run (they go to the camera's own log, not the global one).
-    int liveCamera = -1;
+    int liveCamera = -1; // also the camera taking the firmware
     std::vector<std::string> liveCameraLogAtStop;
     bool listRan = false;
     adapter->appendBackgroundStop(QStringLiteral("last owner"), [&] {
@@ -414,6 +417,24 @@ void TestShutdown::busyThreadStopsBeforeFinish()
         QTRY_VERIFY_WITH_TIMEOUT(count(kvrsim::callLog(liveCamera), slow) > 0, kWaitMs);
         break;
     }
+    case Busy::Firmware: {
+        // A write cut off can break the camera: it outlasts the stop's time
+        // limit, and the close waits for it all the same.
+        WorkerThread::setStopTimeLimit(kSlowCallMs / 4);
+        QVERIFY(test::connectUsbCameras(*adapter));
+        const QString uuid = adapter->camera_list_get_selected_camera_uuid();
+        for (int index : kvrsim::cameras())
+            if (kvrsim::uuidOf(index) == uuid.toStdString())
+                liveCamera = index;
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("fw.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("fw") == 2);
+        file.close();
+        QCOMPARE(adapter->adp_KVR_func_api_Reg_NotifyCallback(), Utilities::Ternary_True);
+        QVERIFY(adapter->adp_KVR_func_api_FirmwareUpdate_start(uuid, file.fileName(), true));
+        QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(slow), 1, kWaitMs);
+        break;
+    }
     }
 
     QVERIFY(closeThrough(path, adapter));
@@ -430,6 +451,7 @@ void TestShutdown::busyThreadStopsBeforeFinish()
             QVERIFY(adapter->deviceSearch()->IsConnectTreadCancel(0));
             break;
         case Busy::Worker:
+        case Busy::Firmware:
             QCOMPARE(adapter->callbackReceiverObject(), nullptr);
             break;
         case Busy::LiveView:
@@ -451,7 +473,8 @@ void TestShutdown::busyThreadStopsBeforeFinish()
         QVERIFY(lastIndex(liveCameraLogAtStop, slow) < lastIndex(liveCameraLogAtStop, "Ctrl_LiveView_Stop"));
         QCOMPARE(count(kvrsim::callLog(liveCamera), slow), count(liveCameraLogAtStop, slow));
     } else {
-        QVERIFY2(count(log, slow) == 1, "the busy call was made once and finished");
+        QVERIFY2(count(busy == Busy::Firmware ? kvrsim::callLog(liveCamera) : log, slow) == 1,
+                 "the busy call was made once and finished");
     }
     // Nothing ran after the SDK was finished.
     QCOMPARE(log.back(), std::string("Finish"));
@@ -563,8 +586,7 @@ void TestShutdown::heldTransferAtClose_data()
         {"network camera's live view start", "Ctrl_LiveView_Start", Held::NetworkLiveView, 0, 0},
         {"store location sent after the connect", "SetupFilesConfig_Set_Target", Held::StoreLocation, 1, natural},
         {"SDK lock kept by a thread no stop knows", "ptpip_Get_Connection_Type", Held::SdkLockElsewhere, 0, 0},
-        {"network search stopped in a network camera's session", "GetPnPDeviceInfo", Held::NetworkSearchStopped, 0,
-         0},
+        {"network search stopped in a network camera's session", "GetPnPDeviceInfo", Held::NetworkSearchStopped, 0, 0},
     };
     for (const auto &c : calls)
         for (const bool exit : {false, true})

@@ -36,6 +36,7 @@ TestCase {
         device.deviceSearch = recorder("search.", ["stopSearch", "startSearch"])
         device.pictureWait = waitStandIn
         device.picturesGivenUpAtClose = function() { return givenUpStandIn }
+        device.isFwupProcessing = function() { return firmwareRuns }
         var component = Qt.createComponent("qrc:/qml/KvMainObject.qml")
         compare(component.status, Component.Ready, component.errorString())
         return made = createTemporaryObject(component, test, {
@@ -78,6 +79,7 @@ TestCase {
         }
     }
     property var givenUpStandIn: []
+    property bool firmwareRuns: false
 
     QtObject {
         id: folderStandIn
@@ -97,6 +99,7 @@ TestCase {
         waitStandIn.remaining = 0
         waitStandIn.waiting = false
         givenUpStandIn = []
+        firmwareRuns = false
         if (made) {
             made.waitingNotices = []
             made.closeBox.visible = false
@@ -222,6 +225,23 @@ TestCase {
         }
         compare(log, ["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
                       "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish", "quit"])
+    }
+
+    // A camera taking new firmware is not left midway: the close is refused
+    // with a word, and goes on once the update has ended.
+    function test_closeRefusedWhileTheFirmwareIsUpdated() {
+        var o = createMainObject()
+        tryVerify(function() { return o.mainWindow }, 10000)
+        o.initWindows(true)
+        log = []
+        firmwareRuns = true
+        o.mainWindow.close()
+        verify(o.mainWindow.visible)
+        compare(log, [])
+        compare(folderStandIn.text, qsTranslate("KvMainObject", "close_refused_firmware"))
+        firmwareRuns = false
+        o.mainWindow.close()
+        compare(log.pop(), "quit")
     }
 
     // The close first lets the pictures on their way arrive, saying so, with

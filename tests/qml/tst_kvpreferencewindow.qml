@@ -650,6 +650,44 @@ TestCase {
         verify(!window.fwRunning)
     }
 
+    // The camera's write cannot be stopped safely: its progress stays up,
+    // whatever closes meanwhile, and the result is told even where the
+    // camera drops off, as every update ends.
+    function test_firmware_update_is_seen_to_its_end_data() {
+        return [
+            { tag: "progress closed by the system", during: function(p) { keyboard.closeFromSystem(p) } },
+            { tag: "camera lost during the update", during: function(p) { window.popupClose() }, lost: true },
+            { tag: "camera lost as the update ends", after: function(p) { window.popupClose() }, lost: true }
+        ]
+    }
+    function test_firmware_update_is_seen_to_its_end(data) {
+        var progress = window.progressDialog = realCreateDialog("progress")
+        try {
+            compare(deviceAdapter.adp_KVR_func_api_Reg_NotifyCallback(), 1)
+            window.fwUuid = deviceAdapter.camera_list_get_selected_camera_uuid()
+            window.fwPath = testFolder + "/fw.bin"
+            verify(disks.writeFile(window.fwPath, "firmware"))
+            // the camera takes a while, then refuses it: it stays connected
+            simulator.delayNext("FirmwareUpdate", 1, 1500)
+            simulator.refuseNext("FirmwareUpdate", simulator.indexOfSerial(deviceAdapter.camCurrentSelectedSerialNo))
+            window.startFirmware()
+            if (data.during)
+                data.during(progress)
+            verify(progress.visible)
+            tryCompare(window, "fwRunning", false, 10000)
+            if (data.after)
+                data.after(progress)
+            tryVerify(function() { return window.messageBox && window.messageBox.visible }, 3000)
+            compare(window.messageBox.icon, Kv.StandardIcon.Critical)
+            verify(window.messageBox.text.indexOf(qsTranslate("kavrotether::CustomDialog", "Message_Failed")) > 0)
+            verify(!progress.visible)
+            compare(window.visible, !data.lost)
+        } finally {
+            window.progressDialog = null
+            progress.destroy()
+        }
+    }
+
     // Each file dialog opens on its own file type, whatever dialog the
     // platform puts in its place.
     function test_file_dialogs_open_on_their_type_data() {

@@ -160,6 +160,11 @@ public:
     {
         return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     }
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    }
 };
 
 // How many handlers a signal of an object has (bindings, Connections and
