@@ -100,13 +100,17 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowUnblocked:
         m_blocked.removeAll(window);
         break;
-    case QEvent::Show:
+    case QEvent::Show: {
         m_shown.removeAll(window);
         m_shown.append(window);
-        // A new modal window takes the keyboard; a window it blocks shows
-        // under it.
-        schedule(window->isModal() ? Raise | Activate : blocked(window) ? Raise : 0);
+        // A new modal window takes the keyboard; any other window shows under
+        // the modal windows, but for one a modal window opened itself.
+        const QList<QWindow *> modal = shownModalWindows();
+        const bool own = std::any_of(modal.cbegin(), modal.cend(),
+                                     [window](const QWindow *m) { return belongsTo(window, m); });
+        schedule(window->isModal() ? Raise | Activate : own ? 0 : Raise);
         break;
+    }
     case QEvent::WindowStateChange:
         // minimised on its own, or the program brought back without it
         schedule(Restore | Raise);
@@ -160,21 +164,21 @@ void ModalWindowKeeper::keep()
     const QList<QWindow *> modal = shownModalWindows();
     if (modal.isEmpty())
         return;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
     if (steps & Restore) {
-        // A modal window minimised on its own comes back while a window it
-        // blocks is on screen; minimised with the program, it comes back
-        // with it.
+        // A modal window cannot be minimised on its own: it comes back while
+        // another of the program's windows is on screen. Minimised with the
+        // program, it comes back with it.
         for (QWindow *m : modal) {
-            const bool blocksOneOnScreen = std::any_of(
-                m_blocked.cbegin(), m_blocked.cend(),
-                [m](const QPointer<QWindow> &w) { return onScreen(w) && !belongsTo(w, m); });
-            if (minimised(m) && blocksOneOnScreen)
+            const bool othersOnScreen = std::any_of(windows.cbegin(), windows.cend(), [m](const QWindow *w) {
+                return ordinary(w) && onScreen(w) && !belongsTo(w, m);
+            });
+            if (minimised(m) && othersOnScreen)
                 restore(m);
         }
     }
     if (steps & Raise) {
         // In the order they showed, each with the windows it opened above it.
-        const QWindowList windows = QGuiApplication::topLevelWindows();
         for (QWindow *m : modal) {
             raise(m);
             for (QWindow *w : windows)

@@ -14,10 +14,11 @@ namespace kavrotether {
 // every dialog a minimise button) or under a window that shows after it (no
 // manager keeps it above). The program then ignores every click and key with
 // nothing on screen to answer. Installed once on the application, the keeper
-// puts the modal windows back above the others whenever one of those shows or
-// takes the focus, and restores a modal window that was minimised while a
-// window it blocks is still on screen. A window minimised with the whole
-// program comes back with it.
+// puts the modal windows back above the others whenever one of those shows,
+// and hands the keyboard back when a window they block takes it. A modal
+// window cannot be minimised on its own: it comes back while another of the
+// program's windows is on screen, and one minimised with the whole program
+// comes back with it.
 class ModalWindowKeeper : public QObject
 {
     Q_OBJECT

@@ -246,7 +246,9 @@ TestCase {
             // no minimise button
             { tag: "6K/4K cut", document: "KvProgress6K4KDialog.qml", properties: {}, minimise: false },
             { tag: "pictures not kept at the close", document: "KvTransferFailureNotice.qml",
-              properties: { closing: true }, minimise: true }
+              properties: { closing: true }, minimise: true },
+            // window-modal with no window under it: it blocks none
+            { tag: "Setting window", document: "KvPreferenceWindow.qml", properties: {}, minimise: true }
         ]
     }
     function test_answer_stays_in_reach(data) {
