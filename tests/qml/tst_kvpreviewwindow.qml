@@ -259,6 +259,14 @@ TestCase {
         compare(c.status, Component.Ready, c.errorString())
         var box = createTemporaryObject(c, test, data.properties)
         verify(box)
+        try {
+            answerStaysInReach(box, data)
+        } finally {
+            // hidden first: the Setting window tells the others it is gone
+            box.visible = false
+        }
+    }
+    function answerStaysInReach(box, data) {
         box.show()
         tryVerify(function() { return keyboard.shownBySystem(box) }, 5000)
         deviceAdapter.setPcSavedFilePath(testFolder + "/" + data.tag + ".JPG")
