@@ -3,6 +3,7 @@
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
 #include "core/LogTetherCollector.h"
+#include "core/ModalWindowKeeper.h"
 #include "core/OfflineNetworkAccess.h"
 #include "core/Utilities.h"
 #include "camera/DeviceAdapter.h"
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setStartDragDistance(0);
     app->setWindowIcon(QIcon(QStringLiteral(":/images/451_appicon_1.ico")));
+    // Every window that needs an answer stays in reach; it ends with the application.
+    new ModalWindowKeeper(app.get());
     const int graphicsApi = startup::confirmGraphicsApi(requestedGraphicsApi);
 
     auto applicationSettings = std::make_unique<ApplicationSettings>();

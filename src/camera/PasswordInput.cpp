@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -310,6 +311,23 @@ void PasswordInput::closeEvent(QCloseEvent *event)
 {
     finish();
     event->accept();
+}
+
+void PasswordInput::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A window of its own has no default button: the fields and buttons
+    // leave the key to it. A key held down presses once.
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+        button->click();
+    else
+        buttonOkClicked();
 }
 
 void PasswordInput::init(bool close)

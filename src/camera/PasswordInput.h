@@ -45,6 +45,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Return and Enter press OK, or the button that has the keyboard.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLineEdit *makeField();

@@ -430,13 +430,18 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog_data()
     QTest::addColumn<bool>("connects");
     // The camera is on Wi-Fi, else on a cable.
     QTest::addColumn<bool>("wifi");
-    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true;
-    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true;
+    // The key typed in the field to answer, else OK clicked.
+    QTest::addColumn<int>("answerKey");
+    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true << 0;
+    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true << 0;
     QTest::newRow("wrong saved, wrong typed")
-        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true;
+        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true << 0;
     // Longer than the scrambling holds: refused without reaching the camera.
-    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true;
-    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false;
+    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true << 0;
+    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false << 0;
+    QTest::newRow("right typed, Return") << QString() << kPassword << true << true << int(Qt::Key_Return);
+    QTest::newRow("wrong typed, Enter") << QString() << QStringLiteral("Other2026") << false << true
+                                        << int(Qt::Key_Enter);
 }
 
 void TestNetworkRoad::refusedPasswordAskedThroughDialog()
@@ -445,6 +450,7 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     QFETCH(QString, typed);
     QFETCH(bool, connects);
     QFETCH(bool, wifi);
+    QFETCH(int, answerKey);
 
     if (!wifi) {
         QVERIFY(m_fixture.start(R"({"cameras": [{"model": "Rozado Sim N3", "connection": "lan",
@@ -490,12 +496,16 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
         error = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    QVERIFY(QMetaObject::invokeMethod(dialog, "buttonOkClicked"));
+    if (answerKey)
+        QTest::keyClick(fields.first(), Qt::Key(answerKey));
+    else
+        QVERIFY(QMetaObject::invokeMethod(dialog, "buttonOkClicked"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     if (connects || typed.size() <= 31) {
         // A refusal is a new request of the camera: asked again at once.
         QVERIFY(error.isEmpty());
+        QVERIFY(test::globalCallCount("SelectPnPDevice") > 0);
         QCOMPARE(bool(shownPasswordDialog()), !connects);
         QCOMPARE(m_adapter->ptpip_enhance_security_get_number_of_error(), connects ? 0 : 1);
     } else {

@@ -237,6 +237,56 @@ TestCase {
         tryVerify(function() { return !window.controlBar.visible }, 5000)
     }
 
+    // A window that needs an answer stays in the photographer's reach when a
+    // picture comes meanwhile: the preview shows under it, the box keeps the
+    // keyboard; minimised on its own with a manager's button, it comes back.
+    // What the X server shows; the offscreen platform stacks nothing.
+    function test_answer_stays_in_reach_data() {
+        return [
+            // no minimise button
+            { tag: "6K/4K cut", document: "KvProgress6K4KDialog.qml", properties: {}, minimise: false },
+            { tag: "pictures not kept at the close", document: "KvTransferFailureNotice.qml",
+              properties: { closing: true }, minimise: true },
+            // window-modal with no window under it: it blocks none
+            { tag: "Setting window", document: "KvPreferenceWindow.qml", properties: {}, minimise: true }
+        ]
+    }
+    function test_answer_stays_in_reach(data) {
+        if (Qt.platform.pluginName !== "xcb")
+            skip("the X server's stacking and minimise")
+        window.visible = false
+        var c = Qt.createComponent("qrc:/qml/" + data.document)
+        compare(c.status, Component.Ready, c.errorString())
+        var box = createTemporaryObject(c, test, data.properties)
+        verify(box)
+        try {
+            answerStaysInReach(box, data)
+        } finally {
+            // hidden first: the Setting window tells the others it is gone
+            box.visible = false
+        }
+    }
+    function answerStaysInReach(box, data) {
+        box.show()
+        tryVerify(function() { return keyboard.shownBySystem(box) }, 5000)
+        deviceAdapter.setPcSavedFilePath(testFolder + "/" + data.tag + ".JPG")
+        tryVerify(function() { return keyboard.shownBySystem(window) }, 5000)
+        tryVerify(function() { return keyboard.stackedAbove(box, window) }, 5000, "the preview covers the box")
+        tryVerify(function() { return box.active }, 5000, "the box has no keyboard")
+        var states = []
+        box.windowStateChanged.connect(function(state) { states.push(state) })
+        if (data.minimise && keyboard.managed()) {
+            // asked again until the manager has minimised it once
+            tryVerify(function() {
+                if (states.indexOf(Qt.WindowMinimized) < 0)
+                    keyboard.minimiseFromSystem(box)
+                return states.indexOf(Qt.WindowMinimized) >= 0
+            }, 5000)
+            tryVerify(function() { return keyboard.shownBySystem(box) && box.visibility !== Window.Minimized },
+                      5000, "the box stays minimised")
+        }
+    }
+
     // The camera's state, as its body shows it, on every connected camera.
     function cameraStatus(status) {
         simulator.connectedCameras().forEach(function(c) { simulator.setStatusWord(c, "cameraStatus", status) })

@@ -1,6 +1,7 @@
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
 #include "core/LogTetherCollector.h"
+#include "core/ModalWindowKeeper.h"
 #include "app/Startup.h"
 #include "core/Utilities.h"
 #include "camera/DeviceAdapter.h"
@@ -30,6 +31,11 @@
 #include <QTranslator>
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 using namespace kavrotether;
 
@@ -220,6 +226,80 @@ public:
         if (auto *w = qobject_cast<QWindow *>(window))
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
     }
+    // Minimises a window as its minimise button does: the window manager
+    // is asked (the xcb platform only).
+    Q_INVOKABLE void minimiseFromSystem(QObject *window) const
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        xcb_connection_t *c = x11();
+        if (!w || !c)
+            return;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(w->winId());
+        message.type = atom(c, "WM_CHANGE_STATE");
+        message.data.data32[0] = 3; // IconicState
+        xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(c);
+    }
+    // Whether a window manager manages the X screen (the xcb platform only).
+    Q_INVOKABLE bool managed() const
+    {
+        xcb_connection_t *c = x11();
+        if (!c)
+            return false;
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+            xcb_get_property_reply(
+                c, xcb_get_property(c, 0, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+                nullptr),
+            &free);
+        return reply && xcb_get_property_value_length(reply.get()) > 0;
+    }
+    // Whether the X server shows the window (mapped, not minimised away).
+    Q_INVOKABLE bool shownBySystem(QObject *window) const
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        xcb_connection_t *c = x11();
+        if (!w || !c)
+            return false;
+        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, xcb_window_t(w->winId())), nullptr), &free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+    // Whether the X server stacks `upper` above `lower` (their frames, where
+    // a manager gave them one).
+    Q_INVOKABLE bool stackedAbove(QObject *upper, QObject *lower) const
+    {
+        auto *u = qobject_cast<QWindow *>(upper);
+        auto *l = qobject_cast<QWindow *>(lower);
+        xcb_connection_t *c = x11();
+        if (!u || !l || !c)
+            return false;
+        const xcb_window_t root = rootOf(c);
+        // the screen's own child that holds the window
+        const auto topOf = [c, root](xcb_window_t w) {
+            for (;;) {
+                const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+                    xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
+                if (!tree || tree->parent == root || tree->parent == XCB_NONE)
+                    return w;
+                w = tree->parent;
+            }
+        };
+        const xcb_window_t a = topOf(xcb_window_t(u->winId()));
+        const xcb_window_t b = topOf(xcb_window_t(l->winId()));
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &free);
+        if (!tree)
+            return false;
+        // bottom first
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        const xcb_window_t *end = children + xcb_query_tree_children_length(tree.get());
+        const xcb_window_t *at = std::find(children, end, a);
+        return at != end && std::find(children, at, b) != at;
+    }
     // A size the window manager gave the window, as it reports it.
     Q_INVOKABLE void resizeFromSystem(QObject *window, int width, int height) const
     {
@@ -297,6 +377,19 @@ protected:
     }
 
 private:
+    static xcb_connection_t *x11()
+    {
+        const auto *x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x ? x->connection() : nullptr;
+    }
+    static xcb_window_t rootOf(xcb_connection_t *c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+    static xcb_atom_t atom(xcb_connection_t *c, const char *name)
+    {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
+        return reply ? reply->atom : XCB_NONE;
+    }
+
     // A parentless object a method hands to QML becomes the JavaScript
     // engine's to collect; the test's own view is one, and the engine would
     // delete it while the test runs in it.
@@ -358,6 +451,7 @@ public slots:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
+        new ModalWindowKeeper(qApp);
         startup::registerQmlTypes();
         m_settings = std::make_unique<ApplicationSettings>();
         m_deviceAdapter = std::make_unique<DeviceAdapter>();
