@@ -73,6 +73,9 @@ Window {
         function onObjectTransferFailed(filePath, reason, camera, cause, onCamera, cardKeeps) {
             root.report(filePath, reason, camera, cause, onCamera, cardKeeps)
         }
+        function onFramesNotCut(count, reason, camera, cause) {
+            root.report(Failure.fill(qsTr("transfer_failed_frames"), [count]), reason, camera, cause, false, true)
+        }
     }
 
     Text {

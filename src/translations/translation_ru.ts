@@ -4068,6 +4068,10 @@
         <translation>… и ещё %1</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>кадры фото 6K/4K (%1), по-прежнему на карте камеры</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>
