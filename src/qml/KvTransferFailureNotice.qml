@@ -74,7 +74,9 @@ Window {
             root.report(filePath, reason, camera, cause, onCamera, cardKeeps)
         }
         function onFramesNotCut(count, reason, camera, cause) {
-            root.report(Failure.fill(qsTr("transfer_failed_frames"), [count]), reason, camera, cause, false, true)
+            // 0: the camera did not tell how many
+            var frames = count > 0 ? Failure.fill(qsTr("transfer_failed_frames"), [count]) : qsTr("transfer_failed_burst")
+            root.report(frames, reason, camera, cause, false, true)
         }
     }
 

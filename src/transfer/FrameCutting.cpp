@@ -159,8 +159,18 @@ void Cut6K4KWorkers::ready()
 {
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     uint count = 0;
-    if (!adapter || adapter->adp_KVR_func_api_GetEventTag(&count, kReadyEvent) != Utilities::Ternary_True)
+    if (!adapter)
         return;
+    // The count comes with the ready event; a camera that does not tell it
+    // there is asked for it again, and one that tells it neither way has
+    // its burst named, so it is known to be the camera's to crop.
+    if (adapter->adp_KVR_func_api_GetEventTag(&count, kReadyEvent) != Utilities::Ternary_True
+        && adapter->adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(&count) != Utilities::Ternary_True) {
+        if (!closed())
+            m_copy.reportFramesNotCut(QString(), 0, QStringLiteral("the camera did not tell the frame count"),
+                                      ObjectCopy::TF_CameraRead);
+        return;
+    }
     {
         std::lock_guard<std::mutex> g(m_lock);
         m_cutCamera.clear();

@@ -4072,6 +4072,10 @@
         <translation>кадры фото 6K/4K (%1), по-прежнему на карте камеры</translation>
     </message>
     <message>
+        <source>transfer_failed_burst</source>
+        <translation>кадры фото 6K/4K, по-прежнему на карте камеры</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>

@@ -1163,6 +1163,7 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("RAW of 0 bytes",    "",                            0, "named", read);
     row("6K/4K frame",       "4k6k_Cutting_Get_StreamFrame_data", 1, "named", read);
     row("6K/4K frame",       "Rec_Ctrl_4K6K",               1, "counted", read);
+    row("6K/4K frame",       "GetEventTag",                 1, "saved");
     row("6K/4K frame of 0 bytes", "",                       0, "named", read);
     row("movie",             "Get_Object_FormatType",       1, "error");
     row("movie",             "Get_Object_DataSize",         1, "error");
@@ -1215,6 +1216,10 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         QVERIFY(callCount(m_index, call.toStdString()) >= count);
         QCOMPARE(failed.count(), end == "named" ? 1 : 0);
         QCOMPARE(counted.count(), end == "counted" ? 1 : 0);
+        if (end == "saved") {
+            QCOMPARE(pictures(folder()).size(), 4);
+            return;
+        }
         const QSignalSpy &told = end == "named" ? failed : counted;
         QCOMPARE(told.at(0).at(3).toInt(), cause);
         if (end == "counted") {
