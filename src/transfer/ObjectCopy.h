@@ -173,9 +173,9 @@ signals:
                               bool onCamera, bool cardKeeps);
     // The frames of a 6K/4K cut that ended before they were cut (the camera
     // lost, no frame numbers left, a start the camera refused, a count it
-    // did not tell), as a count:
-    // they never had names (0: the camera did not tell how many). The
-    // burst stays on the camera's card. Emitted on the worker's thread.
+    // did not tell), as a count, as they never had names (0: the camera did
+    // not tell how many). The burst stays on the camera's card. Emitted on
+    // the worker's thread.
     void framesNotCut(int count, const QString &reason, const QString &camera, int cause);
 
 private:
