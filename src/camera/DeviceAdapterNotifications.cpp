@@ -296,6 +296,10 @@ void DeviceAdapter::registerEventIdDeviceStray(quint32 type, quint32, const QStr
 {
     if (type != CameraEventCode::DeviceStray)
         return;
+    // A cut under way on this camera ends here, told while its name is
+    // still in the camera list.
+    if (ObjectCopy *copy = ApplicationData::getObjectCopy())
+        copy->cameraLost(uuid);
     const bool wasSelected = !uuid.isEmpty() && uuid == camera_list_get_selected_camera_uuid();
     if (d->liveViewOn.load() && (isMultiviewMode() || wasSelected)) {
         adp_KVR_func_api_Ctrl_LiveView_Stop();

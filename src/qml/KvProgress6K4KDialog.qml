@@ -61,6 +61,15 @@ Window {
     readonly property real progress6K4KBarValue: bar.value
     function progress6K4KText() { return contentText.text }
 
+    // A close from the title bar or the window manager is the cancel
+    // button's: the question comes, and the cut goes on unless the answer
+    // stops it. Only the program puts this window away (dismiss), as the
+    // cut ends.
+    onClosing: function (close) {
+        close.accepted = false
+        root.confirmCancel6K4KDlg_showDialog(true)
+    }
+
     function dismiss() {
         visible = false
         root.destroy()

@@ -157,6 +157,15 @@ Window {
                 currentCount.text, totalCount.text]
     }
 
+    // A close from the title bar or the window manager is the cancel
+    // button's: the question comes, and the import goes on unless the answer
+    // stops it. Only the program puts this window away (dismiss), as the
+    // import ends.
+    onClosing: function (close) {
+        close.accepted = false
+        root.confirmCancelMovieDlg_showDialog(true)
+    }
+
     function dismiss() {
         visible = false
         root.destroy()

@@ -73,6 +73,12 @@ Window {
         function onObjectTransferFailed(filePath, reason, camera, cause, onCamera, cardKeeps) {
             root.report(filePath, reason, camera, cause, onCamera, cardKeeps)
         }
+        function onFramesNotCut(count, reason, camera, cause) {
+            // 0: the camera did not tell how many
+            var frames = count > 0 ? Failure.fill(qsTr("transfer_failed_frames"), [count])
+                                   : qsTr("transfer_failed_burst")
+            root.report(frames, reason, camera, cause, false, true)
+        }
     }
 
     Text {

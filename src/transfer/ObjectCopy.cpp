@@ -64,6 +64,9 @@ public:
     std::atomic<int> cutState{CT6K4K_Unknown};
     std::atomic<int> cutNum{0};
     std::atomic<int> cutProgress{0};
+    // The cut the photographer started last: a start that fails late ends
+    // no window of a later one.
+    std::atomic<int> cutRun{0};
     mutable QMutex frameLock;
     QString frameDir;
     QString frameBase;
@@ -243,6 +246,17 @@ void ObjectCopy::stop6K4K(int)
     }
 }
 
+void ObjectCopy::cameraLost(const QString &uuid)
+{
+    if (!d->cutter.takeLostCut(uuid))
+        return;
+    // Its name now, while the camera list still has it; the count after the
+    // frames already announced, which tell of themselves.
+    d->frameJobs.post([d = d, camera = cameraName(uuid)] {
+        d->cutter.endCut(camera, QStringLiteral("the camera was lost while cutting"), TF_CameraRead);
+    });
+}
+
 // ---- properties ----
 
 uint ObjectCopy::movieHandle() const
@@ -307,7 +321,7 @@ void ObjectCopy::setCut6K4KState(Cut6K4KState state)
     } else if (state == CT6K4K_Cancel) {
         sendCancel();
     } else if (state == CT6K4K_Start) {
-        d->startJobs.post([d = d] { d->cutter.start6K4K(); });
+        d->startJobs.post([d = d, run = ++d->cutRun] { d->cutter.start6K4K(run); });
     }
 }
 
@@ -393,6 +407,12 @@ void ObjectCopy::offerMovieValue(uint handle, qulonglong size)
     setObjectAddStateValue(OAS_Movie_Confirm);
 }
 
+void ObjectCopy::cutEndedValue(int run)
+{
+    if (run == d->cutRun.load() && d->cutState.load() == CT6K4K_Start)
+        setCut6K4KStateValue(CT6K4K_Stop);
+}
+
 void ObjectCopy::resetCutting(int frameCount)
 {
     d->cutProgress.store(0);
@@ -438,6 +458,13 @@ void ObjectCopy::reportFrameFailure(const QString &uuid, const QString &filePath
 {
     // The burst the frames are cut from stays on the camera's card.
     emit objectTransferFailed(filePath, reason, logFailure(uuid, filePath, reason), cause, false, true);
+}
+
+void ObjectCopy::reportFramesNotCut(const QString &camera, int count, const QString &reason, TransferFailure cause)
+{
+    const QString name = camera.isEmpty() ? cameraName(QString()) : camera;
+    qWarning().noquote() << "transfer failed:" << name << count << "frames not cut" << reason;
+    emit framesNotCut(count, reason, name, cause);
 }
 
 ObjectCopy::TransferFailure ObjectCopy::writeFailure(const SafeFileWriter &writer)

@@ -79,6 +79,9 @@ public:
     Q_INVOKABLE void startCut6K4KData(int value);
     Q_INVOKABLE void startCut6K4KReady(int value);
     Q_INVOKABLE void stop6K4K(int value);
+    // A camera is gone (event thread, before it leaves the camera list): a
+    // cut under way on it ends, and the frames it did not cut are told.
+    void cameraLost(const QString &uuid);
 
     // Interrupts every transfer and stops and joins the worker threads
     // (bounded); harmless twice. Nothing is started afterwards. The pictures
@@ -168,6 +171,12 @@ signals:
     // worker's thread.
     void objectTransferFailed(const QString &filePath, const QString &reason, const QString &camera, int cause,
                               bool onCamera, bool cardKeeps);
+    // The frames of a 6K/4K cut that ended before they were cut (the camera
+    // lost, no frame numbers left, a start the camera refused, a count it
+    // did not tell), as a count, as they never had names (0: the camera did
+    // not tell how many). The burst stays on the camera's card. Emitted on
+    // the worker's thread.
+    void framesNotCut(int count, const QString &reason, const QString &camera, int cause);
 
 private:
     // A movie the queue worker offers, with its own handle and size, so two
@@ -176,6 +185,9 @@ private:
     // The movie saver's end: the file is in place, with `size` bytes (0
     // too); the progress is whole until the window resets the offset.
     Q_INVOKABLE void movieSavedValue(qulonglong size);
+    // A cut that ended early (`run`: the start it came from): a window
+    // still following it goes.
+    Q_INVOKABLE void cutEndedValue(int run);
 
     // For the workers, from any thread.
     // An empty uuid: the selected camera. logFailure only logs and gives the
@@ -188,6 +200,8 @@ private:
     void reportFailure(const QString &uuid, const QString &cameraFileName, const QString &reason,
                        TransferFailure cause);
     void reportFrameFailure(const QString &uuid, const QString &filePath, const QString &reason, TransferFailure cause);
+    // `camera`: the name the user knows it by; empty: the selected camera's.
+    void reportFramesNotCut(const QString &camera, int count, const QString &reason, TransferFailure cause);
     // The cause of a file the writer could not save.
     static TransferFailure writeFailure(const SafeFileWriter &writer);
     void publishSavedPath(const QString &filePath);

@@ -29,13 +29,11 @@ void keepOnCamera(DeviceAdapter *adapter, uint handle, const QString &uuid, Tran
 }
 
 // The shot the picture belongs to (its association descriptor); false ends
-// the save. A picture of no bytes is none: nothing empty is saved and shown
-// as a picture.
+// the save, as does a picture of no bytes.
 bool shotOf(DeviceAdapter *adapter, uint handle, quint64 size, const QString &uuid, uint &desc,
             TransferAccount &account)
 {
-    account.step(QStringLiteral("the camera reported the picture as empty"));
-    if (size == 0)
+    if (!hasBytes(size, account))
         return false;
     account.step(QStringLiteral("the camera did not tell the picture's shot"));
     return isTrue(adapter->adp_KVR_func_api_Get_Object_AssociatDesc(handle, &desc, uuid));

@@ -51,4 +51,13 @@ private:
     bool m_open = true;
 };
 
+// A file of no bytes is none, whatever the camera hands over (a still, a
+// frame): nothing empty is saved and shown as a picture. False, with the
+// account set to name it so, for an empty one.
+inline bool hasBytes(quint64 size, TransferAccount &account)
+{
+    account.step(QStringLiteral("the camera reported the picture as empty"));
+    return size != 0;
+}
+
 } // namespace kavrotether

@@ -4072,6 +4072,14 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>… und %1 weitere</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>%1 Bilder des 6K/4K-Fotos, weiterhin auf der Speicherkarte der Kamera</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>die Bilder des 6K/4K-Fotos, weiterhin auf der Speicherkarte der Kamera</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>

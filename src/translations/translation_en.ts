@@ -4072,6 +4072,14 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>... and %1 more</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>%1 frames of the 6K/4K photo, still on the camera's card</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>the frames of the 6K/4K photo, still on the camera's card</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>

@@ -4072,6 +4072,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>… y %1 más</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>%1 fotogramas de la foto 6K/4K, aún en la tarjeta de la cámara</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>los fotogramas de la foto 6K/4K, aún en la tarjeta de la cámara</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>Aceptar</translation>
     </message>

@@ -4072,6 +4072,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>… et %1 de plus</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>%1 images de la photo 6K/4K, toujours sur la carte de l'appareil</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>les images de la photo 6K/4K, toujours sur la carte de l'appareil</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>

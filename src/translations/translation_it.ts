@@ -4072,6 +4072,14 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>… e altri %1</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>%1 fotogrammi della foto 6K/4K, ancora sulla scheda della fotocamera</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>i fotogrammi della foto 6K/4K, ancora sulla scheda della fotocamera</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>

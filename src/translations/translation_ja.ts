@@ -4072,6 +4072,14 @@
         <translation>ほか %1 件</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>6K/4K フォトの %1 コマ（カメラのカードに残っています）</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>6K/4K フォトのコマ（カメラのカードに残っています）</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>

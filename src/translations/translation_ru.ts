@@ -4072,6 +4072,14 @@
         <translation>… и ещё %1</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>кадры фото 6K/4K (%1), по-прежнему на карте камеры</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>кадры фото 6K/4K, по-прежнему на карте камеры</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>

@@ -4072,6 +4072,14 @@
         <translation>……另有 %1 个</translation>
     </message>
     <message>
+        <source>transfer_failed_frames</source>
+        <translation>6K/4K 照片的 %1 帧，仍在相机的存储卡上</translation>
+    </message>
+    <message>
+        <source>transfer_failed_burst</source>
+        <translation>6K/4K 照片的帧，仍在相机的存储卡上</translation>
+    </message>
+    <message>
         <source>transfer_failed_ok</source>
         <translation>确定</translation>
     </message>

@@ -173,7 +173,18 @@ TestCase {
         questions()[0].no()
     }
 
-    function test_cancelImport() {
+    // The cancel button, or a close of the window as a window manager
+    // sends it: both ask first.
+    function test_cancelImport_data() {
+        return [{ tag: "cancel button" }, { tag: "window closed", close: true }]
+    }
+    function test_cancelImport(data) {
+        var ask = function () {
+            if (data.close)
+                keyboard.closeFromSystem(ctl.progressMovieDlg)
+            else
+                ctl.progressMovieDlg.confirmCancelMovieDlg_showDialog(true)
+        }
         ctl.armMovieWatch()
         ctl.notifyObjectAdd()
         offerMovie(50, 5)
@@ -187,14 +198,14 @@ TestCase {
         compare(objectcopy.objectAddState, Kv.ObjectCopy.OAS_Movie_Start)
         compare(ctl.progressMovieDlg.progressMovieTexts(),
                 ["Importing", "(Time Elapsed 00:00)", "0MB/5MB", "0MB/5MB", "Number of files: ", "0/", "1"])
-        ctl.progressMovieDlg.confirmCancelMovieDlg_showDialog(true)
+        ask()
         var cancel = shown("KvConfirmCancelMovieDialog")
         compare(cancel.length, 1)
         compare(cancel[0].text, "<HTML>Are you sure you would like to cancel import?<br>To copy your video to a PC,<br>"
                 + "you must copy from the memory card.</HTML>")
         cancel[0].no()
         verify(ctl.progressMovieDlg_isVisible())
-        ctl.progressMovieDlg.confirmCancelMovieDlg_showDialog(true)
+        ask()
         shown("KvConfirmCancelMovieDialog")[0].yes()
         compare(objectcopy.objectAddState, Kv.ObjectCopy.OAS_Movie_Stop)
         verify(!ctl.progressMovieDlg_isVisible())
@@ -285,10 +296,16 @@ TestCase {
             { tag: "no frames complete on the first tick", frames: 0, answer: "yes", end: Kv.ObjectCopy.CT6K4K_Complete },
             { tag: "cancelled while cutting", frames: 20, answer: "yes", cancel: true, end: Kv.ObjectCopy.CT6K4K_Stop },
             { tag: "stopped by the camera", frames: 20, answer: "yes", cameraStop: true, end: Kv.ObjectCopy.CT6K4K_Stop },
+            { tag: "window closed, cancelled", frames: 20, answer: "yes", closeWindow: "yes", end: Kv.ObjectCopy.CT6K4K_Stop },
+            { tag: "window closed, kept", frames: 20, answer: "yes", closeWindow: "no", end: Kv.ObjectCopy.CT6K4K_Stop },
             { tag: "no question", frames: 2, off: true, end: Kv.ObjectCopy.CT6K4K_Complete }
         ]
     }
     function test_cut6K4K(data) {
+        // The start is held at the camera while the row runs: one refused
+        // would end the window.
+        if (data.answer === "yes" || data.off)
+            simulator.delayNext("Rec_Ctrl_4K6K", 1, 3000)
         if (data.off)
             applicationSettings.transConfirmDlgType = Kv.ApplicationSettings.ConfirmDlgType_OFF
         objectcopy.cut6K4KDataNum = data.frames
@@ -313,7 +330,18 @@ TestCase {
         verify(ctl.progress6K4KDlg_isVisible())
         var dlg = ctl.progress6K4KDlg
         compare(dlg.progress6K4KText(), "(Time Elapsed 00:00 0 /" + data.frames + " )")
-        if (data.cancel) {
+        if (data.closeWindow) {
+            // as the title bar, alt+F4 or a client without a manager closes it
+            keyboard.closeFromSystem(dlg)
+            compare(shown("KvConfirmCancel6K4KDialog").length, 1)
+            shown("KvConfirmCancel6K4KDialog")[0][data.closeWindow]()
+            compare(ctl.progress6K4KDlg_isVisible(), data.closeWindow === "no")
+            if (data.closeWindow === "no") {
+                compare(objectcopy.cut6K4KState, Kv.ObjectCopy.CT6K4K_Start)
+                dlg.confirmCancel6K4KDlg_showDialog(true)
+                shown("KvConfirmCancel6K4KDialog")[0].yes()
+            }
+        } else if (data.cancel) {
             dlg.confirmCancel6K4KDlg_showDialog(true)
             shown("KvConfirmCancel6K4KDialog")[0].yes()
         } else if (data.cameraStop) {

@@ -125,12 +125,19 @@ TestCase {
             { tag: "the close came first", cause: Kv.ObjectCopy.TF_Closed, path: "", onCamera: true, cardKeeps: true,
               line: "A1: the program closed before it arrived \u2013 a picture" + card },
             { tag: "frame on the disk", cause: Kv.ObjectCopy.TF_Write, path: "/p/F_0001.jpg", onCamera: false,
-              cardKeeps: true, line: "A1: /p/F_0001.jpg (the storage folder cannot be written to: No space left on device)" }
+              cardKeeps: true, line: "A1: /p/F_0001.jpg (the storage folder cannot be written to: No space left on device)" },
+            { tag: "frames of a cut that ended", cause: Kv.ObjectCopy.TF_CameraRead, notCut: 12,
+              line: "A1: 12 frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" },
+            { tag: "a burst of a count not told", cause: Kv.ObjectCopy.TF_CameraRead, notCut: -1,
+              line: "A1: the frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" }
         ]
     }
     function test_causes(data) {
-        objectcopy.objectTransferFailed(data.path, "No space left on device", "A1", data.cause, data.onCamera,
-                                        data.cardKeeps)
+        if (data.notCut)
+            objectcopy.framesNotCut(Math.max(0, data.notCut), "camera lost", "A1", data.cause)
+        else
+            objectcopy.objectTransferFailed(data.path, "No space left on device", "A1", data.cause, data.onCamera,
+                                            data.cardKeeps)
         compare(notice.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), data.line])
         verify(notice.text.indexOf("check the cameras") < 0)
     }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -51,6 +52,20 @@ extern "C" int fsync(int fd)
     }
     static const auto call = cLibrary<int (*)(int)>("fsync");
     return call(fd);
+}
+
+extern "C" DIR *opendir(const char *name)
+{
+    if (armed.load() == kavrotether::test::FaultyStorage::Unlistable) {
+        std::lock_guard<std::mutex> g(folderLock);
+        const QByteArray path = QByteArray(name) + '/';
+        if (path.startsWith(faultyFolder)) {
+            errno = EACCES;
+            return nullptr;
+        }
+    }
+    static const auto call = cLibrary<DIR *(*)(const char *)>("opendir");
+    return call(name);
 }
 
 namespace kavrotether::test {

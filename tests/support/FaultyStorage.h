@@ -15,14 +15,15 @@ Call cLibrary(const char *name)
 }
 
 // A folder whose storage fails as a full disk does (every write refused with
-// ENOSPC) or as a share that takes the bytes and refuses the sync (EIO), for
-// as long as the object lives. The C library's write and fsync are stood in
-// for in the executable that links FaultyStorage.cpp; descriptors of files
+// ENOSPC), as a share that takes the bytes and refuses the sync (EIO), or as
+// one whose listing is refused (EACCES) while its files can be made, for as
+// long as the object lives. The C library's write and fsync are stood in
+// for in the executable that links FaultyStorage.cpp (opendir too); descriptors of files
 // outside the folder go to the C library's own.
 class FaultyStorage
 {
 public:
-    enum Fault { Full = 1, SyncRefused };
+    enum Fault { Full = 1, SyncRefused, Unlistable };
     FaultyStorage(const QString &folder, Fault fault);
     ~FaultyStorage();
     FaultyStorage(const FaultyStorage &) = delete;

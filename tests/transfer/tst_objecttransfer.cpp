@@ -601,7 +601,8 @@ void TestObjectTransfer::savedModeFollowsUmask()
     const bool ok = writer.open() && writer.write("p", 1) && writer.commit();
     ::umask(saved);
     QVERIFY(ok);
-    struct stat st{};
+    struct stat st
+    {};
     QCOMPARE(::stat(QFile::encodeName(folder() + "/a.jpg").constData(), &st), 0);
     QCOMPARE(uint(st.st_mode & 07777), mode);
 }
@@ -1092,8 +1093,8 @@ void TestObjectTransfer::stillFailureLeavesNothing()
     QCOMPARE(m_fixture->pcSavedFilePath(), QStringLiteral("/before"));
     // the notice names the camera as the user knows it, and why
     QCOMPARE(failed.at(0).at(2).toString(), m_fixture->camera_list_get_camera_individual_id(m_uuid).isEmpty()
-                                               ? m_fixture->camera_list_get_camera_modelName(m_uuid)
-                                               : m_fixture->camera_list_get_camera_individual_id(m_uuid));
+                                                ? m_fixture->camera_list_get_camera_modelName(m_uuid)
+                                                : m_fixture->camera_list_get_camera_individual_id(m_uuid));
     QVERIFY(!failed.at(0).at(2).toString().isEmpty());
     // told as a picture on the camera, never as a file of the folder
     QVERIFY(failed.at(0).at(4).toBool());
@@ -1116,7 +1117,9 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     // One library call on the picture's way refused (`count` times): the
     // picture ends "saved", "named" (with its cause), or the camera's
     // ("camera": told to keep it); a movie "saved", "failed" in its dialog,
-    // or with an "error" at its announcement. "... of RAW+JPEG": the pair's
+    // or with an "error" at its announcement; the first frame of a 6K/4K cut
+    // "named", or "counted" with the frames not cut when the cut does not
+    // start. "... of RAW+JPEG": the pair's
     // second file is refused; "movie copy": refused once it is offered.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("call");
@@ -1158,6 +1161,10 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("format 3",          "",                            0, "named", ObjectCopy::TF_Format);
     row("JPEG of 0 bytes",   "",                            0, "named", read);
     row("RAW of 0 bytes",    "",                            0, "named", read);
+    row("6K/4K frame",       "4k6k_Cutting_Get_StreamFrame_data", 1, "named", read);
+    row("6K/4K frame",       "Rec_Ctrl_4K6K",               1, "counted", read);
+    row("6K/4K frame",       "GetEventTag",                 1, "saved");
+    row("6K/4K frame of 0 bytes", "",                       0, "named", read);
     row("movie",             "Get_Object_FormatType",       1, "error");
     row("movie",             "Get_Object_DataSize",         1, "error");
     row("movie copy",        "Get_Object_FormatType",       1, "failed");
@@ -1186,6 +1193,42 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         // The dialog's end leaves nothing behind, and the next movie comes.
         QCOMPARE(entries(folder()).size(), end == "saved" ? 1 : 0);
         QCOMPARE(copyMovie(), QStringLiteral("saved"));
+        return;
+    }
+    if (kind.startsWith("6K/4K")) {
+        // A cut of three frames, then a cut of one: the window's count of
+        // the first reaches its end (or the cut ends), the next is saved.
+        setCamera(1, 0, 0, true);
+        DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
+        QSignalSpy counted(m_copy.get(), &ObjectCopy::framesNotCut);
+        for (const int frames : {3, 1}) {
+            kvrsim::offerCut(m_index, uint(frames));
+            QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm));
+            if (frames == 3 && kind.contains("0 bytes"))
+                kvrsim::setNextFrameSize(m_index, 0);
+            if (frames == 3)
+                refuse();
+            m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+            QTRY_VERIFY((m_fixture.deliverAndRun(),
+                         m_copy->cut6K4KDataProgress() == frames || m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Stop));
+        }
+        QVERIFY(callCount(m_index, call.toStdString()) >= count);
+        QCOMPARE(failed.count(), end == "named" ? 1 : 0);
+        QCOMPARE(counted.count(), end == "counted" ? 1 : 0);
+        if (end == "saved") {
+            QCOMPARE(pictures(folder()).size(), 4);
+            return;
+        }
+        const QSignalSpy &told = end == "named" ? failed : counted;
+        QCOMPARE(told.at(0).at(3).toInt(), cause);
+        if (end == "counted") {
+            QCOMPARE(counted.at(0).at(0).toInt(), 3);
+            QCOMPARE(pictures(folder()), QStringList{"IMG_0001_01.jpg"});
+            return;
+        }
+        QCOMPARE(QFileInfo(failed.at(0).at(0).toString()).fileName(), QStringLiteral("IMG_0001_01.jpg"));
+        QCOMPARE(pictures(folder()), QStringList({"IMG_0001_02.jpg", "IMG_0001_03.jpg", "IMG_0002_01.jpg"}));
         return;
     }
     // file target, quality, HLG type (camera codes), format (0: a release's
@@ -1394,34 +1437,55 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
 void TestObjectTransfer::cutting_data()
 {
     QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<uint>("oversized");
+    QTest::addColumn<uint>("offered");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("expected");
     // The frames a full disk refuses, as the notice names them; none: the
     // disk takes every frame.
     QTest::addColumn<QStringList>("refused");
+    // Frames (or a folder) named in the notice; frames counted for the
+    // window; frames the notice counts as not cut.
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("notCut");
     const QStringList none;
     const QStringList three{"IMG_0001_01.jpg", "IMG_0001_02.jpg", "IMG_0001_03.jpg"};
-    QTest::newRow("empty folder") << QStringList() << 0u << three << none;
-    QTest::newRow("a frame name taken") << QStringList{"IMG_0001_02.jpg"} << 0u
+    QTest::newRow("empty folder") << QStringList() << 3u << "" << three << none << 0 << 3 << 0;
+    QTest::newRow("a frame name taken") << QStringList{"IMG_0001_02.jpg"} << 3u << ""
                                         << QStringList{"IMG_0001_02.jpg", "IMG_0001_03.jpg", "IMG_0001_04.jpg",
                                                        "IMG_0001_05.jpg"}
-                                        << none;
-    QTest::newRow("oversized frame") << QStringList() << uint(ObjectCopy::kFrameBufferSize + 1)
-                                     << QStringList{"IMG_0001_01.jpg", "IMG_0001_02.jpg"} << none;
-    QTest::newRow("full disk") << QStringList() << 0u << none << three;
+                                        << none << 0 << 3 << 0;
+    QTest::newRow("oversized frame") << QStringList() << 3u << "oversized"
+                                     << QStringList{"IMG_0001_02.jpg", "IMG_0001_03.jpg"} << none << 1 << 3 << 0;
+    QTest::newRow("full disk") << QStringList() << 3u << "full" << none << three << 3 << 3 << 0;
+    // An earlier cut's frame in a folder that cannot be listed: no start
+    // that could fall among its frames.
+    QTest::newRow("folder not listed") << QStringList{"IMG_0001_02.jpg"} << 3u << "unlistable"
+                                       << QStringList{"IMG_0001_02.jpg"} << none << 1 << 0 << 0;
+    QStringList lastNumbers{"IMG_0001_2147483640.jpg"};
+    for (qint64 n = 2147483641; n <= INT_MAX; ++n)
+        lastNumbers << QStringLiteral("IMG_0001_%1.jpg").arg(n);
+    QTest::newRow("frame numbers run out")
+        << QStringList{"IMG_0001_2147483640.jpg"} << 0xFFFFFFFFu << "" << lastNumbers << none << 0 << 7 << INT_MAX - 7;
+    QTest::newRow("camera lost") << QStringList() << 3u << "lost" << none << none << 0 << 0 << 3;
 }
 
 void TestObjectTransfer::cutting()
 {
     QFETCH(QStringList, existing);
-    QFETCH(uint, oversized);
+    QFETCH(uint, offered);
+    QFETCH(QString, fault);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, refused);
+    QFETCH(int, failures);
+    QFETCH(int, progress);
+    QFETCH(int, notCut);
     for (const QString &name : existing)
         writeFile(folder() + "/" + name, "taken");
     setCamera(1, 0, 0, true);
     DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
     QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
+    QSignalSpy counted(m_copy.get(), &ObjectCopy::framesNotCut);
     QStringList named;
     QObject here; // the names arrive queued, on this thread
     connect(m_copy.get(), &ObjectCopy::objectTransferFailed, &here,
@@ -1429,24 +1493,40 @@ void TestObjectTransfer::cutting()
                 if (cause == ObjectCopy::TF_Full)
                     named << QFileInfo(path).fileName();
             });
+    const auto injected = qScopeGuard([] { kvrsim::clearInjections(); });
     std::optional<FaultyStorage> storage;
-    if (!refused.isEmpty())
+    if (fault == "full")
         storage.emplace(folder(), FaultyStorage::Full);
+    if (fault == "unlistable")
+        storage.emplace(folder(), FaultyStorage::Unlistable);
 
-    kvrsim::offerCut(m_index, 3);
+    kvrsim::offerCut(m_index, offered);
     QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm));
-    QCOMPARE(m_copy->cut6K4KDataNum(), 3);
-    if (oversized)
-        kvrsim::setNextFrameSize(m_index, oversized);
+    QCOMPARE(m_copy->cut6K4KDataNum(), int(std::min<uint>(offered, INT_MAX)));
+    if (fault == "oversized")
+        kvrsim::setNextFrameSize(m_index, ObjectCopy::kFrameBufferSize + 1);
     m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
-    const int frames = oversized ? 2 : 3 - int(refused.size());
-    QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KDataProgress() == frames));
+    if (fault == "lost") {
+        // Gone once it started: its reads fail, and the adapter tells of it.
+        QTRY_COMPARE(callCount(m_index, "Rec_Ctrl_4K6K"), 1);
+        kvrsim::failNext("4k6k_Cutting_Get_StreamFrame_data", 100, 0, KVR_ERR_NO_DEVICE);
+        m_copy->cameraLost(m_uuid);
+    }
     QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Stop));
+    QTRY_COMPARE(m_copy->cut6K4KDataProgress(), progress);
     QTRY_COMPARE(named, refused);
+    storage.reset();
     QCOMPARE(pictures(folder()), expected);
-    QCOMPARE(m_appSettings->fileNumber(), 1);
-    QCOMPARE(failed.count(), oversized ? 1 : int(refused.size()));
-    QVERIFY(!oversized || !failed.at(0).at(4).toBool());
+    QCOMPARE(m_appSettings->fileNumber(), fault == "unlistable" ? 0 : 1);
+    QCOMPARE(failed.count(), failures);
+    QVERIFY(!failures || !failed.at(0).at(4).toBool());
+    QCOMPARE(counted.count(), notCut ? 1 : 0);
+    if (notCut)
+        QCOMPARE(counted.at(0).at(0).toInt(), notCut);
+    if (fault == "unlistable") {
+        QCOMPARE(failed.at(0).at(3).toInt(), int(ObjectCopy::TF_Folder));
+        QCOMPARE(callCount(m_index, "Rec_Ctrl_4K6K"), 0);
+    }
     for (const QString &name : expected)
         if (!existing.contains(name))
             QVERIFY(readAll(folder() + "/" + name).startsWith("\xFF\xD8"));
