@@ -18,8 +18,6 @@ constexpr int kPasswordRequestEvent = QEvent::User;
 DeviceAdapter::DeviceAdapter(QObject *parent) : QObject(parent), d(std::make_unique<DeviceAdapterData>())
 {
     m_liveViewManager.SetVideoAdapter(&m_videoSource);
-    // Ahead of the interface's own handler, which goes on with the close.
-    connect(&m_pictureWait, &PictureWait::ended, this, [this] { pictureWaitEnded(); });
 }
 
 DeviceAdapter::~DeviceAdapter()

@@ -208,11 +208,11 @@ public:
     // camera table waited for within the close's allowance). Until the next
     // Init.
     Q_INVOKABLE QVariantList picturesGivenUpAtClose();
-    // The close ended an exposure of the selected camera: its picture (RAW
-    // and JPEG or HEIF: two files), not yet announced, is on its way for the
-    // close's wait; what the camera never announces is named in the close's
-    // box.
-    Q_INVOKABLE void expectPictureAtClose();
+    // Ends a bulb exposure of the selected camera for the close, as the
+    // shutter button does; once ended, its picture (RAW and JPEG or HEIF: two
+    // files), not yet announced, is on its way for the close's wait, and
+    // what the camera never announces is named in the close's box.
+    Q_INVOKABLE kavrotether::Utilities::Ternary endExposureAtClose();
     // Whether the camera of that serial number keeps on its card the
     // pictures it hands the computer: not with the store location "PC".
     static bool cardKeepsPictures(const QString &serialNo);
@@ -372,7 +372,7 @@ private:
     };
     std::optional<ExpectedPictures> m_expected;
     quint64 picturesAnnounced();
-    void pictureWaitEnded();
+    void nameExpectedPictures();
     struct PictureGivenUp
     {
         QString uuid;

@@ -178,6 +178,8 @@ bool DeviceAdapter::attachCallbackReceiver(DeviceAdapterCallback *receiver)
 
 void DeviceAdapter::stopCallbackThread()
 {
+    // Counted while the receiver still counts the announcements.
+    nameExpectedPictures();
     DeviceAdapterCallback *receiver = callbackReceiverObject();
     if (receiver)
         receiver->RequestInterruption();
@@ -447,16 +449,22 @@ quint64 DeviceAdapter::picturesAnnounced()
     return announced;
 }
 
-void DeviceAdapter::expectPictureAtClose()
+Utilities::Ternary DeviceAdapter::endExposureAtClose()
 {
     const int quality = imgInfoQuality();
     const bool twoFiles = quality == Utilities::ImgInfoQ_Raw_Fine || quality == Utilities::ImgInfoQ_Raw_Std
                           || quality == Utilities::ImgInfoQ_Raw_Heif_Fine
                           || quality == Utilities::ImgInfoQ_Raw_Heif_Std;
-    m_expected = ExpectedPictures{camera_list_get_selected_camera_uuid(), picturesAnnounced(), twoFiles ? 2 : 1};
+    // Counted from before the end: the camera may announce the files while
+    // the call is still under way.
+    const ExpectedPictures expected{camera_list_get_selected_camera_uuid(), picturesAnnounced(), twoFiles ? 2 : 1};
+    const Utilities::Ternary ended = adp_KVR_func_api_Rec_Ctrl_Release_cont_end();
+    if (ended == Utilities::Ternary_True)
+        m_expected = expected;
+    return ended;
 }
 
-void DeviceAdapter::pictureWaitEnded()
+void DeviceAdapter::nameExpectedPictures()
 {
     const std::optional<ExpectedPictures> expected = std::exchange(m_expected, std::nullopt);
     const int missing = expected ? expected->missing(picturesAnnounced()) : 0;

@@ -584,10 +584,9 @@ Item {
     // picture is then one the close waits for.
     function endExposure() {
         if (!mainWindow || !mainWindow.bulbRecStartFlg
-                || sdkDevice.adp_KVR_func_api_Rec_Ctrl_Release_cont_end() !== Kv.Utilities.Ternary_True)
+                || sdkDevice.endExposureAtClose() !== Kv.Utilities.Ternary_True)
             return
         mainWindow.endBulbInWindow()
-        sdkDevice.expectPictureAtClose()
     }
 
     function closeAtOnce() {

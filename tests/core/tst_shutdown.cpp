@@ -809,8 +809,7 @@ void TestShutdown::heldTransferAtClose()
                 DeviceAdapterCallback::productionTables().objectAddedNotice(a, code, param, uuid);
             };
             DeviceAdapterCallback::setDispatchTables(&m_tables);
-            QCOMPARE(adapter->adp_KVR_func_api_Rec_Ctrl_Release_cont_end(), Utilities::Ternary_True);
-            adapter->expectPictureAtClose();
+            QCOMPARE(adapter->endExposureAtClose(), Utilities::Ternary_True);
             QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
             QCOMPARE(adapter->picturesGivenUpAtClose(), QVariantList());
             endAsMain(adapter, owners, exit);

@@ -32,14 +32,15 @@ TestCase {
             "adp_KVR_func_api_ptpip_Set_SendCommand_TimeOutVal_Config",
             "adp_KVR_func_api_ptpip_Set_SearchDev_TimeOutVal_Config", "adp_KVR_func_api_ptpip_Set_Pc_Name",
             "adp_KVR_func_api_ptpip_Set_Ip_Addr", "beginClose", "stopCallbackThread", "adp_KVR_func_api_CloseSession",
-            "adp_KVR_func_api_Finish", "adp_KVR_func_api_Rec_Ctrl_Release_cont_end"], answer)
+            "adp_KVR_func_api_Finish"], answer)
         device.deviceSearch = recorder("search.", ["stopSearch", "startSearch"])
         device.pictureWait = waitStandIn
         device.picturesGivenUpAtClose = function() { return givenUpStandIn }
         // The exposure's picture is on its way once the camera was told to end it.
-        device.expectPictureAtClose = function() {
-            log.push("expectPictureAtClose")
+        device.endExposureAtClose = function() {
+            log.push("endExposureAtClose")
             waitStandIn.remaining += 1
+            return Kv.Utilities.Ternary_True
         }
         var component = Qt.createComponent("qrc:/qml/KvMainObject.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -279,7 +280,7 @@ TestCase {
               before: function(o) { o.mainWindow.bulbRecStartFlg = true },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [],
-              log: ["adp_KVR_func_api_Rec_Ctrl_Release_cont_end", "expectPictureAtClose", "wait.start"]
+              log: ["endExposureAtClose", "wait.start"]
                    .concat(stops, ["quit"]), box: [] }
         ]
     }
