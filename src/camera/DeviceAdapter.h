@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "DeviceAdapterData.h"
@@ -197,14 +198,21 @@ public:
     using PictureAtClose = std::pair<QString, quint32>;
     static QString picturesNamedAtClose(DeviceAdapter *adapter, const std::vector<PictureAtClose> &pictures);
     // Keeps the pictures the close gives up for the photographer's box;
-    // `inFlight`: a save its camera did not finish. From any thread, taking
-    // nothing but a lock of its own.
+    // `inFlight`: a save that did not finish, its camera silent past the
+    // close's wait or the copy cut short by the close itself. From any
+    // thread, taking nothing but a lock of its own.
     void recordPicturesGivenUp(const std::vector<PictureAtClose> &pictures, bool inFlight);
     // Those pictures, each {camera: the name the user knows it by, inFlight,
+    // cutShort: the close ended a copy its camera was still making,
     // cardKeeps}, for the close's box once its stop steps have run (the
     // camera table waited for within the close's allowance). Until the next
     // Init.
     Q_INVOKABLE QVariantList picturesGivenUpAtClose();
+    // Ends a bulb exposure of the selected camera for the close, as the
+    // shutter button does; once ended, its picture (RAW and JPEG or HEIF: two
+    // files), not yet announced, is on its way for the close's wait, and
+    // what the camera never announces is named in the close's box.
+    Q_INVOKABLE kavrotether::Utilities::Ternary endExposureAtClose();
     // Whether the camera of that serial number keeps on its card the
     // pictures it hands the computer: not with the store location "PC".
     static bool cardKeepsPictures(const QString &serialNo);
@@ -217,6 +225,10 @@ public:
     {
         m_transferProgress.fetch_add(1, std::memory_order_relaxed);
     }
+    // How long the camera read in flight (a picture or a chunk of it) has
+    // run, -1 when none is: for the close's wait, a read that has not come
+    // back yet is movement. From any thread.
+    qint64 readInFlightMs() const;
 
     // Every thread that calls into this adapter or the SDK, stopped in order
     // and joined (bounded): the device search, the network connect thread,
@@ -339,13 +351,36 @@ private:
     WorkerThread m_eventWorker{QStringLiteral("event worker")};
     bool m_callbacksRegistered = false;
     std::atomic<quint64> m_transferProgress{0};
+    // The reads of objects under way and when the latest began (steady
+    // clock, ms).
+    friend class ObjectReadInFlight;
+    std::atomic<int> m_readsInFlight{0};
+    std::atomic<qint64> m_readBeganMs{0};
     PictureWait m_pictureWait{[this] { return picturesOnTheirWay(); },
-                              [this] { return m_transferProgress.load(std::memory_order_relaxed); }};
+                              [this] { return m_transferProgress.load(std::memory_order_relaxed); },
+                              [this] { return readInFlightMs(); }};
+    // The files an exposure the close ended is to bring: its camera, the
+    // announcement count before and how many files a shot makes (interface
+    // thread).
+    struct ExpectedPictures
+    {
+        QString uuid;
+        quint64 announcedBefore = 0;
+        int files = 1;
+        int missing(quint64 announced) const
+        {
+            return announced >= announcedBefore + quint64(files) ? 0 : int(announcedBefore + quint64(files) - announced);
+        }
+    };
+    std::optional<ExpectedPictures> m_expected;
+    quint64 picturesAnnounced();
+    void nameExpectedPictures();
     struct PictureGivenUp
     {
         QString uuid;
         quint32 handle;
         bool inFlight;
+        bool cutShort;
     };
     std::mutex m_givenUpLock;
     std::vector<PictureGivenUp> m_givenUp;

@@ -488,6 +488,8 @@ DeviceAdapterCallback::~DeviceAdapterCallback()
 bool DeviceAdapterCallback::appendLocked(quint32 type, quint32 param, const QString &uuid)
 {
     m_queue.push_back(CallbackQueueItem{type, param, uuid});
+    if (type == CameraEventCode::ObjectReqTransfer)
+        ++m_picturesAnnounced;
     if (m_wakeUp)
         m_wakeUp();
     return true;
@@ -568,6 +570,12 @@ int DeviceAdapterCallback::picturesOnTheirWay() const
     return m_picturesRunning + int(std::count_if(m_queue.begin(), m_queue.end(), [](const CallbackQueueItem &item) {
                return item.cb_event_type == CameraEventCode::ObjectReqTransfer;
            }));
+}
+
+quint64 DeviceAdapterCallback::picturesAnnounced() const
+{
+    QMutexLocker g(&m_queueMutex);
+    return m_picturesAnnounced;
 }
 
 void DeviceAdapterCallback::RequestInterruption()

@@ -60,6 +60,7 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Init()
         d->fwupClosed = false;
     }
     m_pictureWait.reset();
+    m_expected.reset();
     {
         std::lock_guard<std::mutex> given(m_givenUpLock);
         m_givenUp.clear();
@@ -196,6 +197,8 @@ void DeviceAdapter::stopCallbackThread()
     }
     while (d->fwupInCall.load())
         QThread::msleep(kFirmwareWaitStepMs);
+    // Counted while the receiver still counts the announcements.
+    nameExpectedPictures();
     DeviceAdapterCallback *receiver = callbackReceiverObject();
     if (receiver)
         receiver->RequestInterruption();
@@ -406,9 +409,13 @@ QString DeviceAdapter::picturesNamedAtClose(DeviceAdapter *adapter, const std::v
 
 void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pictures, bool inFlight)
 {
+    // A save that did not finish while its camera was still answering was
+    // cut short by the close; after the wait gave up on it, the camera had
+    // stopped answering.
+    const bool cutShort = inFlight && !m_pictureWait.gaveUp();
     std::lock_guard<std::mutex> g(m_givenUpLock);
     for (const auto &[uuid, handle] : pictures)
-        m_givenUp.push_back({uuid, handle, inFlight});
+        m_givenUp.push_back({uuid, handle, inFlight, cutShort});
 }
 
 QVariantList DeviceAdapter::picturesGivenUpAtClose()
@@ -434,6 +441,7 @@ QVariantList DeviceAdapter::picturesGivenUpAtClose()
         list << QVariantMap{
             {QStringLiteral("camera"), camera.name},
             {QStringLiteral("inFlight"), picture.inFlight},
+            {QStringLiteral("cutShort"), picture.cutShort},
             {QStringLiteral("cardKeeps"), !camera.serialNo.isEmpty() && cardKeepsPictures(camera.serialNo)}};
     }
     return list;
@@ -442,8 +450,51 @@ QVariantList DeviceAdapter::picturesGivenUpAtClose()
 int DeviceAdapter::picturesOnTheirWay()
 {
     int count = 0;
-    (void)withCallbackReceiver([&](DeviceAdapterCallback &receiver) { count = receiver.picturesOnTheirWay(); });
+    quint64 announced = 0;
+    const bool receiving = withCallbackReceiver([&](DeviceAdapterCallback &receiver) {
+        count = receiver.picturesOnTheirWay();
+        announced = receiver.picturesAnnounced();
+    });
+    // An ended exposure's files count until its camera announces them.
+    if (receiving && m_expected)
+        count += m_expected->missing(announced);
     return count;
+}
+
+quint64 DeviceAdapter::picturesAnnounced()
+{
+    quint64 announced = 0;
+    (void)withCallbackReceiver([&](DeviceAdapterCallback &receiver) { announced = receiver.picturesAnnounced(); });
+    return announced;
+}
+
+Utilities::Ternary DeviceAdapter::endExposureAtClose()
+{
+    const int quality = imgInfoQuality();
+    const bool twoFiles = quality == Utilities::ImgInfoQ_Raw_Fine || quality == Utilities::ImgInfoQ_Raw_Std
+                          || quality == Utilities::ImgInfoQ_Raw_Heif_Fine
+                          || quality == Utilities::ImgInfoQ_Raw_Heif_Std;
+    // Counted from before the end: the camera may announce the files while
+    // the call is still under way.
+    const ExpectedPictures expected{camera_list_get_selected_camera_uuid(), picturesAnnounced(), twoFiles ? 2 : 1};
+    const Utilities::Ternary ended = adp_KVR_func_api_Rec_Ctrl_Release_cont_end();
+    if (ended == Utilities::Ternary_True)
+        m_expected = expected;
+    return ended;
+}
+
+void DeviceAdapter::nameExpectedPictures()
+{
+    const std::optional<ExpectedPictures> expected = std::exchange(m_expected, std::nullopt);
+    const int missing = expected ? expected->missing(picturesAnnounced()) : 0;
+    if (missing == 0)
+        return;
+    // Never announced: a camera that stayed silent did not deliver them;
+    // ones the photographer did not wait for, the close left behind.
+    const std::vector<PictureAtClose> pictures(std::size_t(missing), PictureAtClose{expected->uuid, 0});
+    recordPicturesGivenUp(pictures, m_pictureWait.gaveUp());
+    qWarning().noquote() << "DeviceAdapter: files of the exposure the close ended were not announced:"
+                         << picturesNamedAtClose(this, pictures);
 }
 
 } // namespace kavrotether

@@ -1,5 +1,7 @@
 #include "DeviceAdapter.h"
 
+#include <algorithm>
+
 namespace kavrotether {
 
 namespace {
@@ -28,6 +30,37 @@ Utilities::Ternary readValue(Out *out, Call call)
 }
 
 } // namespace
+
+// Marks a read of an object's data as under way for the close's wait.
+class ObjectReadInFlight
+{
+public:
+    explicit ObjectReadInFlight(DeviceAdapter &adapter) : m_adapter(adapter)
+    {
+        m_adapter.m_readBeganMs.store(nowMs());
+        m_adapter.m_readsInFlight.fetch_add(1);
+    }
+    ~ObjectReadInFlight() { m_adapter.m_readsInFlight.fetch_sub(1); }
+    ObjectReadInFlight(const ObjectReadInFlight &) = delete;
+    ObjectReadInFlight &operator=(const ObjectReadInFlight &) = delete;
+
+    static qint64 nowMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+private:
+    DeviceAdapter &m_adapter;
+};
+
+qint64 DeviceAdapter::readInFlightMs() const
+{
+    if (m_readsInFlight.load() == 0)
+        return -1;
+    return std::max<qint64>(0, ObjectReadInFlight::nowMs() - m_readBeganMs.load());
+}
 
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Object_FormatType(uint ObjHandle, uint *pFormatType,
                                                                          QString device_uuid)
@@ -66,6 +99,7 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Object_DataSize(uint ObjH
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Object(uint ObjHandle, uchar *lpStoreBufAdder, uint StoreBufSize,
                                                               QString device_uuid)
 {
+    const ObjectReadInFlight reading(*this);
     return ternary(callCamera(cameraOf(*this, device_uuid), KVR_func_api_Get_Object, quint32(ObjHandle),
                               lpStoreBufAdder, quint32(StoreBufSize)));
 }
@@ -74,6 +108,7 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Partial_Object(uint ObjHa
                                                                       uint ui32_DataOffset, uint u32_SplitTransferBytes,
                                                                       QString device_uuid)
 {
+    const ObjectReadInFlight reading(*this);
     return ternary(callCamera(cameraOf(*this, device_uuid), KVR_func_api_Get_Partial_Object, quint32(ObjHandle),
                               lpStoreBufAdder, quint32(ui32_DataOffset), quint32(u32_SplitTransferBytes)));
 }
@@ -83,6 +118,7 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Partial_ObjectEx(uint Obj
                                                                         uint u32_SplitTransferBytes,
                                                                         QString device_uuid)
 {
+    const ObjectReadInFlight reading(*this);
     return ternary(callCamera(cameraOf(*this, device_uuid), KVR_func_api_Get_Partial_ObjectEx, quint32(ObjHandle),
                               lpStoreBufAdder, uint64_t(ui64_DataOffset), quint32(u32_SplitTransferBytes)));
 }

@@ -4,8 +4,23 @@
 
 namespace kavrotether {
 
-PictureWait::PictureWait(std::function<int()> remaining, std::function<quint64()> progress, QObject *parent)
-    : QObject(parent), m_count(std::move(remaining)), m_progress(std::move(progress))
+namespace {
+std::atomic<int> g_readTimeLimitMs{PictureWait::kProgramReadTimeLimitMs};
+} // namespace
+
+int PictureWait::readTimeLimitMs()
+{
+    return g_readTimeLimitMs.load();
+}
+
+void PictureWait::setReadTimeLimit(int ms)
+{
+    g_readTimeLimitMs.store(qBound(0, ms, kProgramReadTimeLimitMs));
+}
+
+PictureWait::PictureWait(std::function<int()> remaining, std::function<quint64()> progress,
+                         std::function<qint64()> reading, QObject *parent)
+    : QObject(parent), m_count(std::move(remaining)), m_progress(std::move(progress)), m_reading(std::move(reading))
 {
     m_timer.setInterval(kLookMs);
     connect(&m_timer, &QTimer::timeout, this, &PictureWait::look);
@@ -45,7 +60,8 @@ void PictureWait::look()
         return;
     }
     const quint64 progress = m_progress();
-    if (progress != m_lastProgress) {
+    const qint64 reading = m_reading();
+    if (progress != m_lastProgress || (reading >= 0 && reading < readTimeLimitMs())) {
         m_lastProgress = progress;
         m_sinceProgress.start();
     } else if (m_sinceProgress.hasExpired(WorkerThread::stopTimeLimitMs())) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 
 namespace kavrotether {
@@ -13,9 +14,12 @@ namespace kavrotether {
 // worker goes on with them while the interface says so; the wait ends when
 // none is left, when the photographer closes at once (cancel), or when for
 // the stop's time limit nothing moved (no picture finished, no chunk
-// copied): a camera that stopped answering ends it within the close's own
-// bound. It lives on the interface's thread and only looks at the two
-// counts it is given, so it never waits on a lock or a thread.
+// copied, no read in flight): a camera that stopped answering ends it within
+// the close's own bound. A read still in flight is movement: one chunk over
+// a slow network takes longer than the time limit, and only the library's
+// own time-out says the camera is silent. It lives on the interface's
+// thread and only looks at what it is given, so it never waits on a lock or
+// a thread.
 class PictureWait : public QObject
 {
     Q_OBJECT
@@ -25,16 +29,25 @@ public:
     // How often the counts are looked at while waiting.
     static constexpr int kLookMs = 50;
 
+    // The longest the library itself waits for one camera call (a network
+    // camera's); a read in flight counts as movement for that long.
+    static constexpr int kProgramReadTimeLimitMs = 12000;
+    static int readTimeLimitMs();
+    // A test may lower it for its own process.
+    static void setReadTimeLimit(int ms);
+
     // `remaining`: the pictures on their way now; `progress`: a count that
-    // grows with every picture finished and every chunk copied.
-    PictureWait(std::function<int()> remaining, std::function<quint64()> progress, QObject *parent = nullptr);
+    // grows with every picture finished and every chunk copied; `reading`:
+    // how long the read in flight has run, -1 when none is.
+    PictureWait(std::function<int()> remaining, std::function<quint64()> progress, std::function<qint64()> reading,
+                QObject *parent = nullptr);
 
     int remaining() const { return m_remaining; }
     bool waiting() const { return m_timer.isActive(); }
     // The last wait ended because nothing moved for the time limit: the
     // worker is held in a camera call, and its stop need not wait for it
     // again.
-    bool gaveUp() const { return m_gaveUp; }
+    bool gaveUp() const { return m_gaveUp.load(); }
 
     // Begins the wait; false, and nothing to come, when no picture is on its
     // way (or a wait runs already).
@@ -57,11 +70,13 @@ private:
 
     std::function<int()> m_count;
     std::function<quint64()> m_progress;
+    std::function<qint64()> m_reading;
     QTimer m_timer;
     QElapsedTimer m_sinceProgress;
     quint64 m_lastProgress = 0;
     int m_remaining = 0;
-    bool m_gaveUp = false;
+    // Asked by the close's stop steps, which may run off this thread.
+    std::atomic<bool> m_gaveUp{false};
 };
 
 } // namespace kavrotether

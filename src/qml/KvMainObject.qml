@@ -150,12 +150,25 @@ Item {
         visible: false
     }
 
-    // The close first lets the pictures the cameras have announced reach
-    // the computer (PictureWait); meanwhile this window says so, with a way
-    // to close at once. What the close gave up is named in its box, and the
-    // program ends once that is answered.
+    // The close first ends a bulb exposure and lets the pictures the cameras
+    // have announced reach the computer (PictureWait); meanwhile this window
+    // says so, with a way to close at once. What the close gave up and what
+    // failed meanwhile are named in its box, and the program ends once that
+    // and any failure notice still up are answered.
     readonly property var pictureWait: sdkDevice && sdkDevice.pictureWait ? sdkDevice.pictureWait : null
     property bool picturesWaited: false
+    property bool closeBegun: false
+    property bool quitWanted: false
+    readonly property var openFailureNotice: mainWindow && mainWindow.failureNotice ? mainWindow.failureNotice : null
+
+    Connections {
+        target: mainObject.openFailureNotice
+        ignoreUnknownSignals: true
+        function onVisibleChanged() {
+            if (mainObject.quitWanted && !mainObject.openFailureNotice.visible)
+                mainObject.endAfterNotices()
+        }
+    }
     property alias closeWaitWindow: closeWait
     property alias closeBox: givenUpBox
 
@@ -212,7 +225,8 @@ Item {
     KvTransferFailureNotice {
         id: givenUpBox
         closing: true
-        onClosing: mainObject.quitApp()
+        following: mainObject.closeBegun
+        onClosing: mainObject.endNow()
     }
 
     Kv.MessageBox {
@@ -531,6 +545,11 @@ Item {
                 close.accepted = false
             return
         }
+        if (!disconnectFlg) {
+            closeBegun = true
+            if (mainWindow)
+                mainWindow.closeBegun = true
+        }
         if (!disconnectFlg && waitForPictures()) {
             if (close)
                 close.accepted = false
@@ -554,8 +573,11 @@ Item {
     function waitForPictures() {
         if (picturesWaited || !pictureWait)
             return false
-        if (!pictureWait.waiting && !pictureWait.start())
-            return false
+        if (!pictureWait.waiting) {
+            endExposure()
+            if (!pictureWait.start())
+                return false
+        }
         centreOverMain(closeWait)
         closeWait.show()
         return true
@@ -570,6 +592,15 @@ Item {
         // a box taller than the window keeps its top on the screen
         w.y = Math.max(mainWindow.screen ? mainWindow.screen.virtualY : 0,
                        mainWindow.y + (mainWindow.height - w.height) / 2)
+    }
+
+    // A bulb exposure still open is ended as its button would end it; its
+    // picture is then one the close waits for.
+    function endExposure() {
+        if (!mainWindow || !mainWindow.bulbRecStartFlg
+                || sdkDevice.endExposureAtClose() !== Kv.Utilities.Ternary_True)
+            return
+        mainWindow.endBulbInWindow()
     }
 
     function closeAtOnce() {
@@ -589,20 +620,38 @@ Item {
     }
 
     // The program ends once the photographer has seen what the close gave
-    // up: a picture the camera did not finish, one still waiting its turn.
+    // up (a picture the camera did not finish, one the close cut short, one
+    // still waiting its turn) and what failed while it waited. The failures
+    // the stopped transfers sent on their way are delivered first.
     function quitAfterGivenUp() {
-        if (givenUpBox.visible)
+        quitWanted = true
+        Qt.callLater(endAfterNotices)
+    }
+
+    function endAfterNotices() {
+        if (!quitWanted || givenUpBox.visible)
             return
-        var lost = typeof sdkDevice.picturesGivenUpAtClose === "function" ? sdkDevice.picturesGivenUpAtClose() : []
-        if (lost.length === 0) {
-            quitApp()
+        // A failure notice still up is answered first: the close's box,
+        // modal, would block it.
+        if (openFailureNotice && openFailureNotice.visible) {
+            openFailureNotice.raise()
+            openFailureNotice.requestActivate()
             return
         }
-        centreOverMain(givenUpBox)
+        var lost = typeof sdkDevice.picturesGivenUpAtClose === "function" ? sdkDevice.picturesGivenUpAtClose() : []
         lost.forEach(function(p) {
-            givenUpBox.report("", "", p.camera, p.inFlight ? Kv.ObjectCopy.TF_CameraRead : Kv.ObjectCopy.TF_Closed,
-                              true, p.cardKeeps)
+            var cause = !p.inFlight ? Kv.ObjectCopy.TF_Closed
+                                    : p.cutShort ? Kv.ObjectCopy.TF_CutShort : Kv.ObjectCopy.TF_CameraRead
+            givenUpBox.report("", "", p.camera, cause, true, p.cardKeeps)
         })
+        centreOverMain(givenUpBox)
+        if (!givenUpBox.showCollected())
+            endNow()
+    }
+
+    function endNow() {
+        quitWanted = false
+        quitApp()
     }
 
     function closeMainView() {

@@ -883,9 +883,13 @@ Window {
         onMovieButtonRefresh: root.movieButtonRefresh()
         onCopyFlagCleared: root.setCopyFlag(false)
     }
-    // Pictures and frames that did not reach the computer.
+    // Pictures and frames that did not reach the computer; once the
+    // program's close has begun, they go to the close's box.
+    property bool closeBegun: false
+    property alias failureNotice: transferFailureNotice
     KvTransferFailureNotice {
         id: transferFailureNotice
+        following: !root.closeBegun
     }
     function movieButtonRefresh() {
         if (!isCopying)

@@ -12,7 +12,9 @@ import "KvTransferFailure.js" as Failure
 // that blocks nothing: shooting goes on, and failures that come while it is
 // up join its list instead of opening another. A movie that fails is told
 // by its own import dialog. As the close's box (`closing`) it names what
-// the close gave up, follows no transfer and blocks the program's windows.
+// the close gave up and the failures that came while the close waited,
+// shows itself only when the close has ended (`showCollected`) and blocks
+// the program's windows.
 Window {
     id: root
 
@@ -24,6 +26,8 @@ Window {
     height: body.y + body.height + 20 + ok.height
 
     property bool closing: false
+    // Whether the transfers' failures come here.
+    property bool following: !closing
     property var notice: Failure.newNotice()
     readonly property string text: Failure.text(notice, closing ? qsTr("transfer_failed_intro_close")
                                                                 : qsTr("transfer_failed_intro"),
@@ -42,6 +46,8 @@ Window {
             return qsTr("transfer_failed_closed")
         case Kv.ObjectCopy.TF_Format:
             return qsTr("transfer_failed_format")
+        case Kv.ObjectCopy.TF_CutShort:
+            return qsTr("transfer_failed_cut_short")
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }
@@ -59,17 +65,26 @@ Window {
     }
 
     function report(filePath, reason, camera, cause, onCamera, cardKeeps) {
-        // A notice the user closed starts afresh.
-        if (!visible)
+        // A notice the user closed starts afresh; the close's box collects
+        // until it is shown, once.
+        if (!visible && !closing)
             notice = Failure.newNotice()
         notice = Failure.add(notice, lineText(filePath, reason, camera, cause, onCamera, cardKeeps))
-        if (!visible)
+        if (!visible && !closing)
             show()
+    }
+
+    // The close's box, shown when it has anything to say; false when not.
+    function showCollected() {
+        if (notice.lines.length === 0)
+            return false
+        show()
+        return true
     }
 
     Connections {
         target: objectcopy
-        enabled: !root.closing
+        enabled: root.following
         function onObjectTransferFailed(filePath, reason, camera, cause, onCamera, cardKeeps) {
             root.report(filePath, reason, camera, cause, onCamera, cardKeeps)
         }

@@ -61,7 +61,8 @@ public:
         TF_Write = 2,      // the disk refused the file (read-only, failing, ...)
         TF_Full = 3,       // the disk (or the user's quota) is full
         TF_Closed = 4,     // the program closed before the camera's turn came
-        TF_Format = 5      // a kind of file the program does not take (left on the camera)
+        TF_Format = 5,     // a kind of file the program does not take (left on the camera)
+        TF_CutShort = 6    // the program closed while the camera was handing the file over
     };
     Q_ENUM(TransferFailure)
 

@@ -4068,6 +4068,10 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>das Programm wurde beendet, bevor es ankam</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>das Programm wurde beendet, während es kopiert wurde</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… und %1 weitere</translation>
     </message>

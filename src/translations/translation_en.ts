@@ -4068,6 +4068,10 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>the program closed before it arrived</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>the program closed while it was being copied</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>... and %1 more</translation>
     </message>

@@ -4068,6 +4068,10 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>el programa se cerró antes de que llegara</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>el programa se cerró mientras se copiaba</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… y %1 más</translation>
     </message>

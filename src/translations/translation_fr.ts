@@ -4068,6 +4068,10 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>le programme s'est fermé avant son arrivée</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>le programme s'est fermé pendant sa copie</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… et %1 de plus</translation>
     </message>

@@ -4068,6 +4068,10 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>il programma si è chiuso prima del suo arrivo</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>il programma si è chiuso durante la copia</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… e altri %1</translation>
     </message>

@@ -4068,6 +4068,10 @@
         <translation>受け取る前にプログラムが終了しました</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>コピーの途中でプログラムが終了しました</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>ほか %1 件</translation>
     </message>

@@ -4068,6 +4068,10 @@
         <translation>программа закрылась до его получения</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>программа закрылась во время его копирования</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… и ещё %1</translation>
     </message>

@@ -4068,6 +4068,10 @@
         <translation>程序在收到之前已关闭</translation>
     </message>
     <message>
+        <source>transfer_failed_cut_short</source>
+        <translation>程序在复制过程中已关闭</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>……另有 %1 个</translation>
     </message>

@@ -68,6 +68,9 @@ constexpr int kWaitMs = 20000;
 // The stop's time limit in the children of heldTransferAtClose, each of
 // which sits out the close's limits.
 constexpr int kChildStopLimitMs = 500;
+// The library's time-out for one read there: a read in flight is movement
+// for the close's wait this long.
+constexpr int kChildReadLimitMs = 4 * kChildStopLimitMs;
 // The pictures of the slow burst, over two cameras.
 constexpr int kSlowPictures = 6;
 
@@ -84,7 +87,8 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // stop waits for before the close. Last, no call held at the close: in the
 // session before it, the network search's stop found the SDK lock taken past
 // the time limit, or the search's stop gave up on a call that came back; or
-// the cameras' pictures come slowly, each within the time limit.
+// the cameras' pictures come slowly, each read within the time limit or
+// longer (a large chunk over a slow network); or a bulb exposure is open.
 enum class Held {
     Still,
     Movie,
@@ -100,7 +104,9 @@ enum class Held {
     NetworkSearchStopped,
     SearchStopWaitedEarlier,
     SearchLeftEarlier,
-    SlowPictures
+    SlowPictures,
+    SlowerReads,
+    BulbOpen
 };
 
 // Closes the program the way the given path does; the destructor path
@@ -598,6 +604,10 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("GetPnPDeviceInfo") << Held::SearchLeftEarlier << 0u << qint64(0) << false;
     QTest::newRow("RAW burst of two cameras on its way, each chunk slow")
         << QStringLiteral("Get_Partial_Object") << Held::SlowPictures << 2u << qint64(kvrsim::NaturalSize) << false;
+    QTest::newRow("RAW burst of two cameras on its way, each chunk longer than the time limit")
+        << QStringLiteral("Get_Partial_Object") << Held::SlowerReads << 2u << qint64(kvrsim::NaturalSize) << false;
+    QTest::newRow("bulb exposure open at the close")
+        << QStringLiteral("Rec_Ctrl_Release") << Held::BulbOpen << 2u << qint64(kvrsim::NaturalSize) << false;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -633,14 +643,15 @@ void TestShutdown::heldTransferAtClose()
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
-        QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")), held != Held::SearchStopWaitedEarlier
-                                                                               && held != Held::SearchLeftEarlier
-                                                                               && held != Held::SlowPictures);
+        const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen;
+        QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
+                 held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved);
         // Not the picture, and not its temporary (whether the call came back
-        // or not); every picture that came, slowly, and nothing left unsaved.
+        // or not); every picture that came, slowly, and nothing left unsaved
+        // (the bulb's RAW and JPEG).
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
-                 held == Held::SlowPictures ? kSlowPictures : 0);
-        if (held == Held::SlowPictures)
+                 held == Held::BulbOpen ? 2 : allSaved ? kSlowPictures : 0);
+        if (allSaved)
             QVERIFY2(!errors.contains(QLatin1String("not saved by the close")), qPrintable(errors.right(3000)));
         // The pictures the close leaves unsaved stay named in the log (here
         // the held one and the one behind it, or one of them).
@@ -660,6 +671,7 @@ void TestShutdown::heldTransferAtClose()
     }
     const QString folder = qEnvironmentVariable("KAVRO_TEST_FOLDER");
     WorkerThread::setStopTimeLimit(kChildStopLimitMs);
+    PictureWait::setReadTimeLimit(kChildReadLimitMs);
     test::InstalledSettings settings;
     settings.setStoreFolderType(ApplicationSettings::StoFolderType_User);
     settings.setStoreFolderUrl(folder);
@@ -792,17 +804,40 @@ void TestShutdown::heldTransferAtClose()
     }
     const std::vector<int> cameras = kvrsim::cameras();
     QVERIFY(cameras.size() >= 2);
-    if (held == Held::SlowPictures) {
+    if (held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
-        // they take longer than the stop's time limit, each chunk less.
+        // they take longer than the stop's time limit, each chunk less, or
+        // each more (within the library's time-out).
         QVERIFY(test::connectUsbCameras(*adapter));
         QCOMPARE(adapter->adp_KVR_func_api_Reg_NotifyCallback(), Utilities::Ternary_True);
         for (const int camera : {cameras[0], cameras[1]}) {
             kvrsim::turnDial(camera, "fileTarget", 1);
             kvrsim::turnDial(camera, "imgInfoQuality", 4);
         }
-        kvrsim::delayNext(call.toStdString(), kSlowPictures, kChildStopLimitMs / 2);
+        if (held == Held::BulbOpen) {
+            // The close ends the exposure as the shutter button would, and
+            // waits for its picture, which the camera announces after.
+            kvrsim::turnDial(cameras[0], "shutterSpeed", 0xFFFFFFFFu);
+            QTRY_COMPARE_WITH_TIMEOUT(int(adapter->imgInfoQuality()), int(Utilities::ImgInfoQ_Raw_Fine), kWaitMs);
+            QCOMPARE(adapter->adp_KVR_func_api_Rec_Ctrl_Release_cont_start(), Utilities::Ternary_True);
+            kvrsim::flush();
+            QCOMPARE(adapter->picturesOnTheirWay(), 0);
+            // The camera takes a while over the exposure before it asks the
+            // computer to take the picture.
+            m_tables = DeviceAdapterCallback::productionTables();
+            m_tables.objectAddedNotice = [](DeviceAdapter &a, quint32 code, quint32 param, const QString &uuid) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kChildStopLimitMs / 2));
+                DeviceAdapterCallback::productionTables().objectAddedNotice(a, code, param, uuid);
+            };
+            DeviceAdapterCallback::setDispatchTables(&m_tables);
+            QCOMPARE(adapter->endExposureAtClose(), Utilities::Ternary_True);
+            QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+            QCOMPARE(adapter->picturesGivenUpAtClose(), QVariantList());
+            endAsMain(adapter, owners, exit);
+        }
+        kvrsim::delayNext(call.toStdString(), kSlowPictures,
+                          held == Held::SlowerReads ? 3 * kChildStopLimitMs / 2 : kChildStopLimitMs / 2);
         for (int i = 0; i < kSlowPictures; ++i)
             (void)kvrsim::addObject(cameras[size_t(i % 2)], format, size);
         kvrsim::flush();

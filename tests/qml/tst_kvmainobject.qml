@@ -37,6 +37,12 @@ TestCase {
         device.pictureWait = waitStandIn
         device.picturesGivenUpAtClose = function() { return givenUpStandIn }
         device.isFwupProcessing = function() { return firmwareRuns }
+        // The exposure's picture is on its way once the camera was told to end it.
+        device.endExposureAtClose = function() {
+            log.push("endExposureAtClose")
+            waitStandIn.remaining += 1
+            return Kv.Utilities.Ternary_True
+        }
         var component = Qt.createComponent("qrc:/qml/KvMainObject.qml")
         compare(component.status, Component.Ready, component.errorString())
         return made = createTemporaryObject(component, test, {
@@ -47,6 +53,13 @@ TestCase {
             folderNotice: folderStandIn,
             quitHandler: function() { log.push("quit") }
         })
+    }
+
+    // The program ends once the failures the stopped transfers sent have
+    // come: the quit comes a turn of the event loop later.
+    function compareLogSoon(expected) {
+        tryVerify(function() { return log.length >= expected.length }, 5000)
+        compare(log, expected)
     }
 
     QtObject {
@@ -103,6 +116,8 @@ TestCase {
         if (made) {
             made.waitingNotices = []
             made.closeBox.visible = false
+            if (made.mainWindow)
+                made.mainWindow.failureNotice.visible = false
         }
         errorStandIn.text = ""
         errorStandIn.textFormat = Qt.AutoText
@@ -188,14 +203,14 @@ TestCase {
         errorStandIn.visible = false
         log = []
         o.versionUpExec()
-        compare(log, data.log)
+        compareLogSoon(data.log)
         compare(errorStandIn.visible, !data.opened)
         if (!data.opened)
             return
         // Closing the connect window afterwards does not finish the SDK again.
         log = []
         o.closeConnectWindow(null)
-        compare(log, ["quit"])
+        compareLogSoon(["quit"])
     }
 
     // A lost camera puts the windows away without stopping anything; the
@@ -223,8 +238,8 @@ TestCase {
             o.searchCameraListWindow.visible = true
             o.searchCameraListWindow.close()
         }
-        compare(log, ["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
-                      "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish", "quit"])
+        compareLogSoon(["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
+                        "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish", "quit"])
     }
 
     // A camera taking new firmware is not left midway: the close is refused
@@ -241,16 +256,21 @@ TestCase {
         compare(folderStandIn.text, qsTranslate("KvMainObject", "close_refused_firmware"))
         firmwareRuns = false
         o.mainWindow.close()
-        compare(log.pop(), "quit")
+        tryVerify(function() { return log[log.length - 1] === "quit" }, 5000)
     }
 
-    // The close first lets the pictures on their way arrive, saying so, with
-    // a way to close at once; what it gives up is named in its box, and the
-    // program ends once that is answered.
+    // The close first ends a bulb exposure and lets the pictures on their
+    // way arrive, saying so, with a way to close at once; what it gives up
+    // and what fails meanwhile is named in its box, and the program ends once
+    // that and a failure notice still up are answered.
     function test_closeWaitsForPicturesOnTheirWay_data() {
         var stops = ["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
                      "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish"]
         var card = " was not saved on the computer; the camera's card keeps it."
+        var fullDisk = function(o) {
+            objectcopy.objectTransferFailed("P1000004.RW2", "No space left on device", "Studio-A",
+                                            Kv.ObjectCopy.TF_Full, true, false)
+        }
         return [
             { tag: "queue drains", end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
@@ -263,34 +283,75 @@ TestCase {
             { tag: "closed at once", end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
               givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
               log: ["wait.start", "wait.cancel"].concat(stops),
-              box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] }
+              box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
+            { tag: "closed at once while a picture was being copied",
+              end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
+              givenUp: [{ camera: "Studio-A", inFlight: true, cutShort: true, cardKeeps: true }],
+              log: ["wait.start", "wait.cancel"].concat(stops),
+              box: ["Studio-A: the program closed while it was being copied \u2013 a picture" + card] },
+            { tag: "full disk while the close waits", during: fullDisk,
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops),
+              box: ["Studio-A: the storage folder is full \u2013 picture P1000004.RW2 was not kept."] },
+            { tag: "failure notice up at the close", before: fullDisk,
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true },
+            { tag: "bulb exposure open", remaining: 0,
+              before: function(o) { o.mainWindow.bulbRecStartFlg = true },
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [],
+              log: ["endExposureAtClose", "wait.start"]
+                   .concat(stops, ["quit"]), box: [] }
         ]
     }
     function test_closeWaitsForPicturesOnTheirWay(data) {
         var o = createMainObject()
         tryVerify(function() { return o.mainWindow }, 10000)
         o.initWindows(true)
+        if (data.before)
+            data.before(o)
+        compare(o.mainWindow.failureNotice.visible, data.notice === true)
         log = []
-        waitStandIn.remaining = 3
+        waitStandIn.remaining = data.remaining === undefined ? 3 : data.remaining
         givenUpStandIn = data.givenUp
         o.mainWindow.close()
         // Nothing stops while the pictures come; the window says so.
         verify(o.mainWindow.visible)
-        compare(log, ["wait.start"])
+        var opening = log.slice()
+        compare(opening[opening.length - 1], "wait.start")
+        verify(!o.mainWindow.bulbRecStartFlg)
         verify(o.closeWaitWindow.visible)
-        compare(o.closeWaitWindow.text, "Pictures are still being saved on the computer (3 left). The program closes "
-                                         + "once they are saved.")
+        compare(o.closeWaitWindow.text, "Pictures are still being saved on the computer (" + waitStandIn.remaining
+                                         + " left). The program closes once they are saved.")
         // A second close meanwhile starts no second wait.
         o.mainWindow.close()
-        compare(log, ["wait.start"])
+        compare(log, opening)
+        // A failure meanwhile waits for the close's box.
+        if (data.during)
+            data.during(o)
+        verify(!o.closeBox.visible)
 
         data.end(o)
         verify(!o.closeWaitWindow.visible)
         verify(!o.mainWindow.visible)
-        compare(log, data.log)
-        compare(o.closeBox.visible, data.box.length > 0)
-        if (data.box.length === 0)
+        // The program ends, or its box shows, once the failures on their
+        // way have come.
+        if (data.box.length === 0 && !data.notice) {
+            compareLogSoon(data.log)
+            verify(!o.closeBox.visible)
             return
+        }
+        if (data.notice) {
+            // Not before the notice still up is answered.
+            wait(200)
+            compare(log, data.log)
+            verify(o.mainWindow.failureNotice.visible)
+            mouseClick(o.mainWindow.failureNotice.okButton)
+            compareLogSoon(data.log.concat(["quit"]))
+            return
+        }
+        tryCompare(o.closeBox, "visible", true, 5000)
+        compare(log, data.log)
         compare(o.closeBox.modality, Qt.ApplicationModal)
         compare(o.closeBox.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
                                              .concat(data.box))

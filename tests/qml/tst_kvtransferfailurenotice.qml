@@ -124,6 +124,8 @@ TestCase {
               line: "A1: it is a kind of file this program does not save \u2013 a picture" + card },
             { tag: "the close came first", cause: Kv.ObjectCopy.TF_Closed, path: "", onCamera: true, cardKeeps: true,
               line: "A1: the program closed before it arrived \u2013 a picture" + card },
+            { tag: "the close cut the copy short", cause: Kv.ObjectCopy.TF_CutShort, path: "", onCamera: true,
+              cardKeeps: true, line: "A1: the program closed while it was being copied \u2013 a picture" + card },
             { tag: "frame on the disk", cause: Kv.ObjectCopy.TF_Write, path: "/p/F_0001.jpg", onCamera: false,
               cardKeeps: true, line: "A1: /p/F_0001.jpg (the storage folder cannot be written to: No space left on device)" },
             { tag: "frames of a cut that ended", cause: Kv.ObjectCopy.TF_CameraRead, notCut: 12,
