@@ -255,6 +255,9 @@ public:
     Q_INVOKABLE QString camera_list_get_selected_camera_uuid() const;
     void setSelectedCameraUuid(const QString &uuid);
     bool isMultiviewMode() const;
+    // The one writer of the multi-view flag: every change is announced, so
+    // that the live-view window never keeps a mode the adapter has left.
+    void setMultiviewModeValue(bool multiMode);
     bool isFwupProcessing() const;
     QString getFwupProcessingUUID() const;
     void setDisconnectInFwup(bool on);

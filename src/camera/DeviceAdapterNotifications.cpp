@@ -346,7 +346,7 @@ void DeviceAdapter::registerEventIdDeviceStray(quint32 type, quint32, const QStr
     adp_KVR_func_api_ptpip_Set_Connection_Type(kConnectionLan);
     setIsCamerasConnectedValue(false);
     setCamCurrentSelectedSerialNoValue(QString());
-    d->multiviewMode.store(false);
+    setMultiviewModeValue(false);
 }
 
 // ---- firmware update ----
