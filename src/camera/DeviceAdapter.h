@@ -876,6 +876,9 @@ public:
     Q_INVOKABLE bool ptpip_enhance_security_sent_password();
     void clearPwInfoAndDialog();
     bool isCheckingPtpipEnhanceSecurityInfo();
+    // The camera of the entry being answered (the first) asked for a password
+    // again: it refused the one given, and its dialog comes once more.
+    bool isPasswordAskedAgain(int devIndex);
 
     // Removes the certificate files entries that left the search list named:
     // those of this program's certificate folder that are neither kept for

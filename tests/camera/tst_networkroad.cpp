@@ -430,13 +430,17 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog_data()
     QTest::addColumn<bool>("connects");
     // The camera is on Wi-Fi, else on a cable.
     QTest::addColumn<bool>("wifi");
-    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true;
-    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true;
+    // The camera leaves the network while its dialog is up: told as a
+    // camera that cannot be connected, not asked again.
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true << false;
+    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true << false;
     QTest::newRow("wrong saved, wrong typed")
-        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true;
+        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true << false;
     // Longer than the scrambling holds: refused without reaching the camera.
-    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true;
-    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false;
+    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true << false;
+    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false << false;
+    QTest::newRow("left the network meanwhile") << QString() << kPassword << false << true << true;
 }
 
 void TestNetworkRoad::refusedPasswordAskedThroughDialog()
@@ -445,6 +449,7 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     QFETCH(QString, typed);
     QFETCH(bool, connects);
     QFETCH(bool, wifi);
+    QFETCH(bool, gone);
 
     if (!wifi) {
         QVERIFY(m_fixture.start(R"({"cameras": [{"model": "Rozado Sim N3", "connection": "lan",
@@ -484,6 +489,9 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     QCOMPARE(fields.size(), 1);
     fields.first()->setText(typed);
     QSignalSpy listChanged(m_adapter, &DeviceAdapter::cameraListChanged);
+    QSignalSpy notice(m_adapter, &DeviceAdapter::notifyConnectErrorMessage);
+    if (gone)
+        kvrsim::setOnNetwork(m_index, false);
     kvrsim::clearCallLogs();
     QString error;
     test::WhenBoxShown answer([&](QMessageBox *box) {
@@ -496,8 +504,11 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     if (connects || typed.size() <= 31) {
         // A refusal is a new request of the camera: asked again at once.
         QVERIFY(error.isEmpty());
-        QCOMPARE(bool(shownPasswordDialog()), !connects);
-        QCOMPARE(m_adapter->ptpip_enhance_security_get_number_of_error(), connects ? 0 : 1);
+        QCOMPARE(bool(shownPasswordDialog()), !connects && !gone);
+        QCOMPARE(m_adapter->ptpip_enhance_security_get_number_of_error(), connects || gone ? 0 : 1);
+        QCOMPARE(notice.count(), gone ? 1 : 0);
+        if (gone)
+            QCOMPARE(notice.first().at(1).toString(), QStringLiteral("RozadoN3-Field"));
     } else {
         // Refused here with the dialog's own error, never cut: nothing
         // reached the camera and the same dialog asks again.
