@@ -492,8 +492,11 @@ public:
     Q_INVOKABLE uint firmware_update_get_data_frame() const;
     Q_INVOKABLE quint8 firmware_update_get_result() const;
     Q_INVOKABLE void firmware_update_finish_progress();
-    Q_INVOKABLE uint setup_info_error_code(int index) const;
-    Q_INVOKABLE QString setup_info_error_date_time(int index) const;
+    // A camera's error list as its notice carries it, one entry per place of
+    // the camera's record: {"code": uint, "dateTime": QString}.
+    static QVariantList cameraErrorEntries(const KVR_STRUCT_SETUP_INFO_ERROR &record);
+    // "yy/MM/dd hh" of an error's date-time word; empty when it is none.
+    static QString cameraErrorDateTime(quint32 word);
     // The composite shooting information last read (remaining time, completed
     // shots, elapsed time).
     KVR_STRUCT_LV_COMPOSITE_SHOOTING_INFO lvCompositeShootingInformation() const;
@@ -549,7 +552,9 @@ signals:
     void cameraStatusCompleteNotify();
     void initSetupTetherModeChanged(kavrotether::Utilities::PowerSavingTetherMode mode);
     void cameraListChanged();
-    void cameraErrorNotify(const QString &individual_id);
+    // Each notice carries its own camera's list: a second camera's error
+    // read before the interface looks cannot take the first one's place.
+    void cameraErrorNotify(const QString &individual_id, const QVariantList &errors);
     void anotherCameraStatusChanged(int status, const QString &uuid);
     void wbErrorNotify();
     void objectAddEventReceivedNotify();
