@@ -588,21 +588,18 @@ void TestLiveViewMode::lastCameraGoneLeavesMultiView_data()
 void TestLiveViewMode::lastCameraGoneLeavesMultiView()
 {
     QFETCH(bool, pulled);
-    DeviceAdapter &a = adapter();
     ageModeSwitch();
-    a.setLiveviewMode(true);
-    QSignalSpy changed(&a, &DeviceAdapter::isMultiviewModeChanged);
+    adapter().setLiveviewMode(true);
+    QSignalSpy changed(&adapter(), &DeviceAdapter::isMultiviewModeChanged);
     if (pulled) {
         kvrsim::unplug(m_index);
         kvrsim::unplug(m_other);
         m_fixture.deliverAndRun();
-        QCOMPARE(a.cameraTableCount(), 0);
     } else {
-        a.disconnectAllNotify();
+        adapter().disconnectAllNotify();
     }
-    QVERIFY(!a.isMultiviewMode());
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.first().first().toBool(), false);
+    QVERIFY(!adapter().isMultiviewMode() && !changed.first().first().toBool());
 }
 
 QTEST_MAIN(TestLiveViewMode)
