@@ -267,6 +267,9 @@ public:
     Q_INVOKABLE QString camera_list_get_selected_camera_uuid() const;
     void setSelectedCameraUuid(const QString &uuid);
     bool isMultiviewMode() const;
+    // The one writer of the multi-view flag: every change is announced, so
+    // that the live-view window never keeps a mode the adapter has left.
+    void setMultiviewModeValue(bool multiMode);
     // From the update's start until its end is told: the program is not
     // closed meanwhile.
     Q_INVOKABLE bool isFwupProcessing() const;
@@ -526,8 +529,11 @@ public:
     Q_INVOKABLE uint firmware_update_get_data_frame() const;
     Q_INVOKABLE quint8 firmware_update_get_result() const;
     Q_INVOKABLE void firmware_update_finish_progress();
-    Q_INVOKABLE uint setup_info_error_code(int index) const;
-    Q_INVOKABLE QString setup_info_error_date_time(int index) const;
+    // A camera's error list as its notice carries it, one entry per place of
+    // the camera's record: {"code": uint, "dateTime": QString}.
+    static QVariantList cameraErrorEntries(const KVR_STRUCT_SETUP_INFO_ERROR &record);
+    // "yy/MM/dd hh" of an error's date-time word; empty when it is none.
+    static QString cameraErrorDateTime(quint32 word);
     // The composite shooting information last read (remaining time, completed
     // shots, elapsed time).
     KVR_STRUCT_LV_COMPOSITE_SHOOTING_INFO lvCompositeShootingInformation() const;
@@ -583,7 +589,9 @@ signals:
     void cameraStatusCompleteNotify();
     void initSetupTetherModeChanged(kavrotether::Utilities::PowerSavingTetherMode mode);
     void cameraListChanged();
-    void cameraErrorNotify(const QString &individual_id);
+    // Each notice carries its own camera's list: a second camera's error
+    // read before the interface looks cannot take the first one's place.
+    void cameraErrorNotify(const QString &individual_id, const QVariantList &errors);
     void anotherCameraStatusChanged(int status, const QString &uuid);
     void wbErrorNotify();
     void objectAddEventReceivedNotify();
@@ -910,6 +918,9 @@ public:
     Q_INVOKABLE bool ptpip_enhance_security_sent_password();
     void clearPwInfoAndDialog();
     bool isCheckingPtpipEnhanceSecurityInfo();
+    // The camera of the entry being answered (the first) asked for a password
+    // again: it refused the one given, and its dialog comes once more.
+    bool isPasswordAskedAgain(int devIndex);
 
     // Removes the certificate files entries that left the search list named:
     // those of this program's certificate folder that are neither kept for

@@ -246,6 +246,12 @@ bool DeviceAdapter::isMultiviewMode() const
     return d->multiviewMode.load();
 }
 
+void DeviceAdapter::setMultiviewModeValue(bool multiMode)
+{
+    if (d->multiviewMode.store(multiMode))
+        emit isMultiviewModeChanged(multiMode);
+}
+
 bool DeviceAdapter::isFwupProcessing() const
 {
     return d->fwupRunning.load();

@@ -375,7 +375,6 @@ public:
     // event worker, always under statusRecordLock.
     mutable QMutex statusRecordLock;
     KVR_STRUCT_BATTERY_INFO batteryInfo{};
-    KVR_STRUCT_SETUP_INFO_ERROR setupInfoError{};
     KVR_STRUCT_LV_COMPOSITE_SHOOTING_INFO lvCompositeShootingInfo{};
     std::chrono::steady_clock::time_point recordingEndedAt{};
     // ---- end camera status and notifications ----

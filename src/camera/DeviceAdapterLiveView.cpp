@@ -110,12 +110,10 @@ void DeviceAdapter::setLiveviewMode(bool multiMode)
     if (DeviceAdapterData::steadyNowNs() - d->liveViewModeSwitchNs.load() < kModeSwitchGuardNs)
         return;
     const bool wasMulti = d->multiviewMode.load();
-    d->multiviewMode.store(multiMode);
     // Announced as it is taken, not once the cameras' streams follow: a
     // window still in single view meanwhile stops and pauses the multi view
     // it is about to show.
-    if (wasMulti != multiMode)
-        emit isMultiviewModeChanged(multiMode);
+    setMultiviewModeValue(multiMode);
     // The start builds the camera set of the new mode: every camera in
     // multi view, the selected one alone in single view.
     if (d->liveViewOn.load()) {

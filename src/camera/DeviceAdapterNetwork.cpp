@@ -193,7 +193,7 @@ void DeviceAdapter::registerEventPtpipDisconnectProc(uint cb_event_type, void *,
         adp_KVR_func_api_ptpip_Set_Connection_Type(kConnectionLan);
         setIsCamerasConnectedValue(false);
         setCamCurrentSelectedSerialNoValue(QString());
-        d->multiviewMode.store(false);
+        setMultiviewModeValue(false);
         d->lanConnected.store(false);
         d->liveViewCameraChosen.store(false);
         return;

@@ -92,10 +92,6 @@ int DeviceAdapter::adp_KVR_func_api_GetSetupInfoError(const QString &uuid)
         return 0;
     if (record.entries[0].code == 0)
         return 1;
-    {
-        QMutexLocker g(&d->statusRecordLock);
-        d->setupInfoError = record;
-    }
     QString name;
     const bool found = withCameraTable([&](QMap<QString, CameraInfo> &table) {
         auto it = table.constFind(uuid);
@@ -105,7 +101,7 @@ int DeviceAdapter::adp_KVR_func_api_GetSetupInfoError(const QString &uuid)
         return true;
     });
     if (found)
-        emit cameraErrorNotify(name);
+        emit cameraErrorNotify(name, cameraErrorEntries(record));
     return 1;
 }
 
@@ -350,7 +346,7 @@ void DeviceAdapter::registerEventIdDeviceStray(quint32 type, quint32, const QStr
     adp_KVR_func_api_ptpip_Set_Connection_Type(kConnectionLan);
     setIsCamerasConnectedValue(false);
     setCamCurrentSelectedSerialNoValue(QString());
-    d->multiviewMode.store(false);
+    setMultiviewModeValue(false);
 }
 
 // ---- firmware update ----

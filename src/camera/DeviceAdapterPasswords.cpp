@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <algorithm>
+
 #include "PasswordInput.h"
 
 namespace kavrotether {
@@ -171,6 +173,16 @@ void DeviceAdapter::clearPwInfoAndDialog()
         d->passwordErrorList.clear();
     }
     ptpip_enhance_security_close_password_dialog();
+}
+
+bool DeviceAdapter::isPasswordAskedAgain(int devIndex)
+{
+    QMutexLocker g(&d->networkStateLock);
+    const auto &list = d->passwordErrorList;
+    return list.size() > 1
+           && std::any_of(list.cbegin() + 1, list.cend(), [devIndex](const DeviceAdapterData::PasswordErrorEntry &e) {
+                  return int(e.devIndex) == devIndex;
+              });
 }
 
 bool DeviceAdapter::isCheckingPtpipEnhanceSecurityInfo()

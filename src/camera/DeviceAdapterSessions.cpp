@@ -526,7 +526,7 @@ void DeviceAdapter::disconnectAllNotify()
     ClearSearchList();
     setIsCamerasConnected(false);
     setCamCurrentSelectedSerialNoValue(QString());
-    d->multiviewMode.store(false);
+    setMultiviewModeValue(false);
     d->lanConnected.store(false);
     d->liveViewCameraChosen.store(false);
 }

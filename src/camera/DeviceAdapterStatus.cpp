@@ -449,23 +449,17 @@ void DeviceAdapter::firmware_update_finish_progress()
     d->fwupResult.store(0);
 }
 
-uint DeviceAdapter::setup_info_error_code(int index) const
+QVariantList DeviceAdapter::cameraErrorEntries(const KVR_STRUCT_SETUP_INFO_ERROR &record)
 {
-    if (index < 0 || index >= kErrorEntries)
-        return 0;
-    QMutexLocker g(&d->statusRecordLock);
-    return d->setupInfoError.entries[index].code;
+    QVariantList entries;
+    for (int i = 0; i < kErrorEntries; ++i)
+        entries << QVariantMap{{QStringLiteral("code"), uint(record.entries[i].code)},
+                               {QStringLiteral("dateTime"), cameraErrorDateTime(record.entries[i].dateTime)}};
+    return entries;
 }
 
-QString DeviceAdapter::setup_info_error_date_time(int index) const
+QString DeviceAdapter::cameraErrorDateTime(quint32 word)
 {
-    if (index < 0 || index >= kErrorEntries)
-        return QString();
-    quint32 word;
-    {
-        QMutexLocker g(&d->statusRecordLock);
-        word = d->setupInfoError.entries[index].dateTime;
-    }
     if (word == 0)
         return QString();
     // The hexadecimal digits of the word are the decimal digits yyMMddhh.

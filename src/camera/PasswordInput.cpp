@@ -239,8 +239,15 @@ void PasswordInput::buttonOkClicked()
             const ushort mode = m_errorType == Utilities::PWE_PW_AUTH ? Utilities::PWM_AUTHENTICATION
                                                                       : Utilities::PWM_REGISTRATION;
             if (adapter->adp_KVR_func_api_SelectPnPDevice_With_EncryptPW(m_devIndex, QString(), *scrambled, mode)
-                == Utilities::Ternary_True)
+                == Utilities::Ternary_True) {
                 adapter->ptpip_enhance_security_update_pw_list(m_serialNo, *scrambled);
+            } else if (!adapter->isPasswordAskedAgain(m_devIndex)) {
+                // Not a refused password, which asks again: the camera has
+                // left the network or cannot be connected, and without a
+                // word it would just never appear.
+                hide();
+                adapter->notifyConnectErrMsg(m_cameraName);
+            }
         }
         close();
         return;

@@ -847,15 +847,16 @@ Window {
     function memoryCardNothingDisp() {
         memoryCardBox.open()
     }
-    // The last error in index order stays in the box.
-    // The box is opened once, with the text of the whole list: it runs
-    // modally, and after its answer it still counts as shown until that
-    // answer is delivered, so an open() for each error would show the
-    // first one only.
-    function cameraErrorDisp(individual_id) {
+    // The last error in index order of the camera's list stays in the box.
+    // The box is opened once per notice, with the text of the whole list: it
+    // runs modally, and after its answer it still counts as shown until
+    // that answer is delivered. Another camera's error meanwhile waits for
+    // that, and then has a box of its own, under its own name.
+    property var waitingCameraErrors: []
+    function cameraErrorDisp(individual_id, errors) {
         var text = ""
-        for (var i = 0; i < 16; ++i) {
-            var code = deviceAdapter.setup_info_error_code(i)
+        for (var i = 0; i < errors.length; ++i) {
+            var code = errors[i].code
             if (code === 0)
                 continue
             var id = Main.cameraErrorId(code)
@@ -863,14 +864,26 @@ Window {
             if (content === id)
                 continue
             text = Main.cameraErrorText(function(t) { return qsTranslate("KvMainWindow", t) }, individual_id,
-                                        deviceAdapter.setup_info_error_date_time(i), code, content)
+                                        errors[i].dateTime, code, content)
             if (Qt.platform.os !== "osx" && !deviceAdapter.isCamerasConnected)
                 break
         }
         if (text === "")
             return
-        cameraErrorBox.text = text
+        waitingCameraErrors.push(text)
+        showNextCameraError()
+    }
+    function showNextCameraError() {
+        if (cameraErrorBox.visible || waitingCameraErrors.length === 0)
+            return
+        cameraErrorBox.text = waitingCameraErrors.shift()
         cameraErrorBox.open()
+    }
+    readonly property bool cameraErrorShown: cameraErrorBox.visible
+    // Later: the box's run may still be unwinding.
+    onCameraErrorShownChanged: {
+        if (!cameraErrorShown)
+            Qt.callLater(showNextCameraError)
     }
 
     // ---- movie and 6K/4K transfer dialogs ----
@@ -1402,6 +1415,7 @@ Window {
         afaeStartFlg = false
         afaeStop()
         afaeButtonSetting()
+        waitingCameraErrors = []
         cameraErrorBox.close()
     }
 
@@ -1936,7 +1950,7 @@ Window {
         function onAf_frame_info_Changed() { root.af_frame_info_Changed() }
         function onSettingErrorNotify() { root.settingErrorDisp() }
         function onMfAssistStartErrorNotify() { root.settingErrorDisp() }
-        function onCameraErrorNotify(individual_id) { root.cameraErrorDisp(individual_id) }
+        function onCameraErrorNotify(individual_id, errors) { root.cameraErrorDisp(individual_id, errors) }
         function onWbErrorNotify() { root.wbErrorDisp() }
         function onMemoryCardNothingNotify() { root.memoryCardNothingDisp() }
     }

@@ -542,13 +542,17 @@ void TestCameraStatus::errorList()
     QFETCH(quint32, dateTime);
     QFETCH(int, index);
     QFETCH(QString, text);
+    QSignalSpy spy(m_adapter, &DeviceAdapter::cameraErrorNotify);
     kvrsim::setErrors(m_index, {{dateTime, 0x51}, {0x25120108u, 0x52}});
     kvrsim::flush();
     drain();
-    QCOMPARE(m_adapter->setup_info_error_date_time(index), text);
-    QCOMPARE(m_adapter->setup_info_error_code(index), (index == 0) ? 0x51u : 0u);
-    QCOMPARE(m_adapter->setup_info_error_code(1), 0x52u);
-    QCOMPARE(m_adapter->setup_info_error_date_time(1), QStringLiteral("25/12/01 08"));
+    QCOMPARE(spy.count(), 1);
+    const QVariantList errors = spy.first().at(1).toList();
+    QCOMPARE(errors.size(), 16);
+    QCOMPARE(errors.value(index).toMap().value("dateTime").toString(), text);
+    QCOMPARE(errors.value(index).toMap().value("code").toUInt(), (index == 0) ? 0x51u : 0u);
+    QCOMPARE(errors.at(1).toMap().value("code").toUInt(), 0x52u);
+    QCOMPARE(errors.at(1).toMap().value("dateTime").toString(), QStringLiteral("25/12/01 08"));
 }
 
 void TestCameraStatus::errorNotifyNamesCamera()
@@ -559,7 +563,6 @@ void TestCameraStatus::errorNotifyNamesCamera()
     kvrsim::flush();
     drain();
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(m_adapter->setup_info_error_date_time(0), QString());
 
     kvrsim::setErrors(m_index, {{0x26031514u, 7}});
     kvrsim::flush();
@@ -575,14 +578,18 @@ void TestCameraStatus::errorNotifyNamesCamera()
     drain();
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("Rozado Sim B2"));
-    QCOMPARE(m_adapter->setup_info_error_code(0), 9u);
+    // Each notice keeps its own camera's list.
+    const auto firstCode = [&](int notice) {
+        return spy.at(notice).at(1).toList().at(0).toMap().value("code").toUInt();
+    };
+    QCOMPARE(firstCode(0), 7u);
+    QCOMPARE(firstCode(1), 9u);
 
     kvrsim::failNext("GetSetupInfoError", 1);
     kvrsim::setErrors(m_index, {{0x26031514u, 11}});
     kvrsim::flush();
     drain();
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(m_adapter->setup_info_error_code(0), 9u);
 }
 
 void TestCameraStatus::movieQualityTexts_data()

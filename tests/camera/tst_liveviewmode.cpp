@@ -65,6 +65,8 @@ private slots:
     void writtenBackValues();
     void repluggedCameraRejoinsMultiView_data();
     void repluggedCameraRejoinsMultiView();
+    void lastCameraGoneLeavesMultiView_data();
+    void lastCameraGoneLeavesMultiView();
 
 private:
     DeviceAdapter &adapter() { return m_fixture.adapter(); }
@@ -572,6 +574,32 @@ void TestLiveViewMode::repluggedCameraRejoinsMultiView()
     QCOMPARE(std::count(log.begin(), log.end(), std::string("Ctrl_LiveView_Start")), 1);
     QVERIFY(a.camera_list_get_camera_sendCmdEnableByUUID(QString::fromStdString(kvrsim::uuidOf(m_other))));
     a.adp_KVR_func_api_Ctrl_LiveView_Stop();
+}
+
+// The live-view window follows the announced mode alone: a multi view left
+// silently keeps its panel disabled after the cameras come back.
+void TestLiveViewMode::lastCameraGoneLeavesMultiView_data()
+{
+    QTest::addColumn<bool>("pulled"); // else every camera is let go at once
+    QTest::newRow("cameras pulled") << true;
+    QTest::newRow("all cameras closed") << false;
+}
+
+void TestLiveViewMode::lastCameraGoneLeavesMultiView()
+{
+    QFETCH(bool, pulled);
+    ageModeSwitch();
+    adapter().setLiveviewMode(true);
+    QSignalSpy changed(&adapter(), &DeviceAdapter::isMultiviewModeChanged);
+    if (pulled) {
+        kvrsim::unplug(m_index);
+        kvrsim::unplug(m_other);
+        m_fixture.deliverAndRun();
+    } else {
+        adapter().disconnectAllNotify();
+    }
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!adapter().isMultiviewMode() && !changed.first().first().toBool());
 }
 
 QTEST_MAIN(TestLiveViewMode)

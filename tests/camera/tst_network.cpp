@@ -698,6 +698,7 @@ void TestNetwork::disconnectOneThenLast()
     DeviceAdapterCallback receiver;
     QVERIFY(m_adapter->attachCallbackReceiver(&receiver));
     QSignalSpy connected(m_adapter, &DeviceAdapter::isCamerasConnectedChanged);
+    QSignalSpy multiView(m_adapter, &DeviceAdapter::isMultiviewModeChanged);
 
     // The SDK reports the loss; the worker handles it.
     kvrsim::emitPtpip(KVR_PTPIP_KIND_DISCONNECTED, index);
@@ -718,6 +719,8 @@ void TestNetwork::disconnectOneThenLast()
     QVERIFY(!m_adapter->isMultiviewMode());
     QVERIFY(!m_adapter->ptpip_camera_is_connect_by_lan_wifi());
     m_adapter->attachCallbackReceiver(nullptr);
+    // Told, as the live-view window follows the announcement alone.
+    QCOMPARE(multiView.count(), 1);
 }
 
 void TestNetwork::passwordRule_data()

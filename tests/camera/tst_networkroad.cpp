@@ -432,16 +432,20 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog_data()
     QTest::addColumn<bool>("wifi");
     // The key typed in the field to answer, else OK clicked.
     QTest::addColumn<int>("answerKey");
-    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true << 0;
-    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true << 0;
+    // The camera leaves the network while its dialog is up: told as a
+    // camera that cannot be connected, not asked again.
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true << 0 << false;
+    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true << 0 << false;
     QTest::newRow("wrong saved, wrong typed")
-        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true << 0;
+        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true << 0 << false;
     // Longer than the scrambling holds: refused without reaching the camera.
-    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true << 0;
-    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false << 0;
-    QTest::newRow("right typed, Return") << QString() << kPassword << true << true << int(Qt::Key_Return);
+    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true << 0 << false;
+    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false << 0 << false;
+    QTest::newRow("right typed, Return") << QString() << kPassword << true << true << int(Qt::Key_Return) << false;
     QTest::newRow("wrong typed, Enter") << QString() << QStringLiteral("Other2026") << false << true
-                                        << int(Qt::Key_Enter);
+                                        << int(Qt::Key_Enter) << false;
+    QTest::newRow("left the network meanwhile") << QString() << kPassword << false << true << 0 << true;
 }
 
 void TestNetworkRoad::refusedPasswordAskedThroughDialog()
@@ -451,6 +455,7 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     QFETCH(bool, connects);
     QFETCH(bool, wifi);
     QFETCH(int, answerKey);
+    QFETCH(bool, gone);
 
     if (!wifi) {
         QVERIFY(m_fixture.start(R"({"cameras": [{"model": "Rozado Sim N3", "connection": "lan",
@@ -490,6 +495,9 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     QCOMPARE(fields.size(), 1);
     fields.first()->setText(typed);
     QSignalSpy listChanged(m_adapter, &DeviceAdapter::cameraListChanged);
+    QSignalSpy notice(m_adapter, &DeviceAdapter::notifyConnectErrorMessage);
+    if (gone)
+        kvrsim::setOnNetwork(m_index, false);
     kvrsim::clearCallLogs();
     QString error;
     test::WhenBoxShown answer([&](QMessageBox *box) {
@@ -506,8 +514,11 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
         // A refusal is a new request of the camera: asked again at once.
         QVERIFY(error.isEmpty());
         QVERIFY(test::globalCallCount("SelectPnPDevice") > 0);
-        QCOMPARE(bool(shownPasswordDialog()), !connects);
-        QCOMPARE(m_adapter->ptpip_enhance_security_get_number_of_error(), connects ? 0 : 1);
+        QCOMPARE(bool(shownPasswordDialog()), !connects && !gone);
+        QCOMPARE(m_adapter->ptpip_enhance_security_get_number_of_error(), connects || gone ? 0 : 1);
+        QCOMPARE(notice.count(), gone ? 1 : 0);
+        if (gone)
+            QCOMPARE(notice.first().at(1).toString(), QStringLiteral("RozadoN3-Field"));
     } else {
         // Refused here with the dialog's own error, never cut: nothing
         // reached the camera and the same dialog asks again.

@@ -484,6 +484,45 @@ TestCase {
         verify(errorBoxStandIn.shown[0].indexOf(qsTranslate("KvMainWindow", "ERR-397")) > 0, errorBoxStandIn.shown[0])
     }
 
+    SignalSpy {
+        id: cameraErrorSpy
+        target: deviceAdapter
+        signalName: "cameraErrorNotify"
+    }
+    // Two cameras' errors close together: each has a box of its own, under
+    // its own name, the second once the first is answered.
+    function test_each_camera_error_under_its_name_data() {
+        return [
+            { tag: "0 ms apart", apartMs: 0 },
+            { tag: "300 ms apart", apartMs: 300 },
+            { tag: "while the first box is up", apartMs: -1 }
+        ]
+    }
+    function test_each_camera_error_under_its_name(data) {
+        var cameras = simulator.connectedCameras()
+        var box = win.cameraErrorBox
+        errorBoxStandIn.shown = []
+        errorBoxStandIn.visible = false
+        win.cameraErrorBox = errorBoxStandIn
+        cameraErrorSpy.clear()
+        simulator.reportErrors(cameras[0], [12])
+        if (data.apartMs >= 0)
+            wait(data.apartMs)
+        else
+            tryVerify(function() { return errorBoxStandIn.shown.length === 1 }, 5000)
+        simulator.reportErrors(cameras[1], [397])
+        tryCompare(cameraErrorSpy, "count", 2, 5000)
+        errorBoxStandIn.close()
+        tryVerify(function() { return errorBoxStandIn.shown.length === 2 }, 2000)
+        errorBoxStandIn.close()
+        win.cameraErrorBox = box
+        cameras.forEach(function(c) { simulator.reportErrors(c, [0]) })
+        var tr = function(t) { return qsTranslate("KvMainWindow", t) }
+        // under the default cameras' own names
+        compare(errorBoxStandIn.shown, [Main.cameraErrorText(tr, "Studio-A", "26/03/15 14", 12, tr("ERR-12")),
+                                        Main.cameraErrorText(tr, "Studio-B", "26/03/15 14", 397, tr("ERR-397"))])
+    }
+
     // Both holds go through the camera: the flag only moves on success.
     function test_afae_and_single_shot() {
         if (!Main.canHoldAfae(deviceAdapter.focusMode))
