@@ -72,21 +72,31 @@ void CustomMessageBox::setModality(Qt::WindowModality m)
 void CustomMessageBox::setTitle(const QString &arg)
 {
     assign(this, m_title, arg, &CustomMessageBox::titleChanged);
+    if (m_box)
+        m_box->setWindowTitle(m_title);
 }
 
+// A box already on screen shows what is set meanwhile: a second notice
+// that finds the box up must not leave the first one's words standing.
 void CustomMessageBox::setText(const QString &arg)
 {
     assign(this, m_text, arg, &CustomMessageBox::textChanged);
+    if (m_box)
+        m_box->setText(m_text);
 }
 
 void CustomMessageBox::setTextFormat(Qt::TextFormat format)
 {
     assign(this, m_textFormat, format, &CustomMessageBox::textFormatChanged);
+    if (m_box)
+        m_box->setTextFormat(m_textFormat);
 }
 
 void CustomMessageBox::setInformativeText(const QString &arg)
 {
     assign(this, m_informativeText, arg, &CustomMessageBox::informativeTextChanged);
+    if (m_box)
+        m_box->setInformativeText(m_informativeText);
 }
 
 void CustomMessageBox::setDetailedText(const QString &arg)

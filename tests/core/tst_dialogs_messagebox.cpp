@@ -226,6 +226,9 @@ private slots:
         // A text from outside, as typed.
         const QString outside = "<b>x</b><img src='http://127.0.0.1:9/id.png'>";
         QTest::newRow("plain text with markup") << outside << int(Qt::PlainText) << outside << QString() << 0 << -1;
+        // Set again while the box is up, as a second notice does.
+        QTest::newRow("text set while up")
+            << "Camera 2: 397" << int(Qt::AutoText) << "Camera 2: 397" << QString() << 0 << -1;
     }
 
     void boxTakesTheProperties()
@@ -238,8 +241,9 @@ private slots:
         QFETCH(int, defaultShown);
 
         CustomMessageBox mb;
+        const bool setWhileUp = QByteArray(QTest::currentDataTag()) == "text set while up";
         mb.setTitle("KAVRO Rozado");
-        mb.setText(text);
+        mb.setText(setWhileUp ? QStringLiteral("Camera 1: 12") : text);
         // as QML sets it
         mb.setProperty("textFormat", textFormat);
         mb.setIcon(QMessageBox::Warning);
@@ -251,6 +255,8 @@ private slots:
         QStringList seen;
         int seenDefault = -1;
         WhenBoxShown watch([&](QMessageBox *box) {
+            if (setWhileUp)
+                mb.setText(text);
             seen << box->windowTitle() << box->text() << shownText(*box) << box->informativeText()
                  << QString::number(box->icon()) << QString::number(box->windowModality());
             if (defaultButton)
