@@ -451,7 +451,7 @@ public slots:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
-        new ModalWindowKeeper(qApp);
+        new ModalWindowKeeper(QCoreApplication::instance());
         startup::registerQmlTypes();
         m_settings = std::make_unique<ApplicationSettings>();
         m_deviceAdapter = std::make_unique<DeviceAdapter>();
