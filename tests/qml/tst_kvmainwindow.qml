@@ -472,6 +472,15 @@ TestCase {
         function open() { if (!visible) { visible = true; shown.push(text) } }
         function close() { visible = false }
     }
+    // Clears the cameras' errors and waits until the adapter has read the
+    // empty lists: a read still on its way would find the next row's error.
+    function clearErrors(cameras) {
+        var reads = cameras.map(function(c) { return simulator.callCount(c, "GetSetupInfoError") })
+        cameras.forEach(function(c) { simulator.reportErrors(c, [0]) })
+        tryVerify(function() {
+            return cameras.every(function(c, i) { return simulator.callCount(c, "GetSetupInfoError") > reads[i] })
+        }, 5000)
+    }
     // The box tells the camera's last error that has a text.
     function test_camera_error_box_tells_the_last_error() {
         var box = win.cameraErrorBox
@@ -479,7 +488,7 @@ TestCase {
         simulator.reportErrors(simulator.connectedCameras()[0], [12, 1, 397])
         tryVerify(function() { return errorBoxStandIn.shown.length > 0 }, 5000)
         win.cameraErrorBox = box
-        simulator.reportErrors(simulator.connectedCameras()[0], [0])
+        clearErrors([simulator.connectedCameras()[0]])
         compare(errorBoxStandIn.shown.length, 1)
         verify(errorBoxStandIn.shown[0].indexOf(qsTranslate("KvMainWindow", "ERR-397")) > 0, errorBoxStandIn.shown[0])
     }
@@ -516,7 +525,7 @@ TestCase {
         tryVerify(function() { return errorBoxStandIn.shown.length === 2 }, 2000)
         errorBoxStandIn.close()
         win.cameraErrorBox = box
-        cameras.forEach(function(c) { simulator.reportErrors(c, [0]) })
+        clearErrors(cameras)
         var tr = function(t) { return qsTranslate("KvMainWindow", t) }
         // under the default cameras' own names
         compare(errorBoxStandIn.shown, [Main.cameraErrorText(tr, "Studio-A", "26/03/15 14", 12, tr("ERR-12")),
