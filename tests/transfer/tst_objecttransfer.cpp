@@ -1138,6 +1138,7 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("JPEG",              "SetupFilesConfig_Get_Target", 1, "named", read);
     row("JPEG",              "Get_Object_AssociatDesc",     1, "named", read);
     row("JPEG",              "Get_Object_FileName",         1, "saved");
+    row("JPEG, camera's name", "CameraMode_Get_DriveMode",    1, "saved");
     row("JPEG",              "Get_Object",                  1, "named", read);
     row("JPEG, camera only", "Skip_Object_Transfer",        1, "named", read);
     row("JPEG, camera only", "",                            0, "camera");
@@ -1236,12 +1237,15 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     // clang-format off
     const QMap<QString, std::array<uint, 5>> kinds{
         {"JPEG",            {1, 0, 0, 1, 4096}}, {"JPEG, camera only", {0, 0, 0, 1, 4096}},
+        {"JPEG, camera's name", {1, 0, 0, 1, 4096}},
         {"RAW+JPEG",        {1, 4, 0, 0, 4096}}, {"JPEG of RAW+JPEG",  {1, 4, 0, 0, 4096}},
         {"RAW, not copied", {2, 0, 0, 2, 4096}}, {"HLG",               {1, 0, 2, 6, 4096}},
         {"HEIF",            {1, 13, 0, 7, 4096}}, {"format 3",         {1, 0, 0, 3, 4096}},
         {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}}};
     // clang-format on
     const std::array<uint, 5> setup = kinds.value(kind);
+    if (kind.endsWith("camera's name"))
+        m_appSettings->setFolderNameType(ApplicationSettings::FolNameType_Default);
     setCamera(setup[0], setup[1], setup[2], true);
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
     QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
