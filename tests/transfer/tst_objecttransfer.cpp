@@ -965,7 +965,11 @@ void TestObjectTransfer::stillSkipMatrix_data()
     QTest::newRow("JPEG, computer and camera") << 1u << 2u << 0u << 0u << true << true << false;
     QTest::newRow("RAW, RAW+JPEG quality") << 2u << 1u << 4u << 0u << true << true << false;
     QTest::newRow("RAW, JPEG quality") << 2u << 2u << 0u << 0u << true << false << true;
-    QTest::newRow("HLG, HLG off") << 6u << 1u << 0u << 0u << true << false << true;
+    QTest::newRow("HLG, HLG off") << 6u << 1u << 0u << 0u << true << true << false;
+    QTest::newRow("HLG, HLG off, computer and camera") << 6u << 2u << 0u << 0u << true << false << true;
+    QTest::newRow("RAW, JPEG quality, computer only") << 2u << 1u << 0u << 0u << true << true << false;
+    QTest::newRow("RAW, JPEG quality, no card") << 2u << 2u << 0u << 0u << false << true << false;
+    QTest::newRow("HEIF, JPEG quality, computer only") << 7u << 1u << 0u << 0u << true << true << false;
     QTest::newRow("HLG, HLG on") << 6u << 1u << 0u << 2u << true << true << false;
     QTest::newRow("HEIF") << 7u << 1u << 13u << 0u << true << true << false;
     QTest::newRow("movie asked as a still") << 5u << 1u << 0u << 0u << true << false << false;
@@ -1166,6 +1170,7 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("6K/4K frame",       "Rec_Ctrl_4K6K",               1, "counted", read);
     row("6K/4K frame",       "GetEventTag",                 1, "saved");
     row("6K/4K frame of 0 bytes", "",                       0, "named", read);
+    row("RAW+JPEG, PC only, JPEG set meanwhile", "",        0, "saved");
     row("movie",             "Get_Object_FormatType",       1, "error");
     row("movie",             "Get_Object_DataSize",         1, "error");
     row("movie copy",        "Get_Object_FormatType",       1, "failed");
@@ -1241,7 +1246,8 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         {"RAW+JPEG",        {1, 4, 0, 0, 4096}}, {"JPEG of RAW+JPEG",  {1, 4, 0, 0, 4096}},
         {"RAW, not copied", {2, 0, 0, 2, 4096}}, {"HLG",               {1, 0, 2, 6, 4096}},
         {"HEIF",            {1, 13, 0, 7, 4096}}, {"format 3",         {1, 0, 0, 3, 4096}},
-        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}}};
+        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}},
+        {"RAW+JPEG, PC only, JPEG set meanwhile", {1, 4, 0, 0, 4096}}};
     // clang-format on
     const std::array<uint, 5> setup = kinds.value(kind);
     if (kind.endsWith("camera's name"))
@@ -1250,6 +1256,8 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
     QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
     const QList<int> files = setup[3] != 0 ? QList<int>{int(addObject(setup[3], setup[4]))} : shoot(m_uuid, m_index);
+    if (kind.endsWith("meanwhile"))
+        kvrsim::turnDial(m_index, "imgInfoQuality", 0);
     for (int file : files) {
         if (file == (late ? files.last() : files.first()))
             refuse();
