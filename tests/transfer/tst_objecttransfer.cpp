@@ -313,7 +313,7 @@ private:
     // The files of a shot of that camera, their announcements unanswered.
     QList<int> shoot(const QString &uuid, int index);
     // A movie offered and copied as the window does: how it ended.
-    QString copyMovie(const std::function<void()> &beforeCopy = {});
+    QString copyMovie(const std::function<void()> &beforeCopy = {}, qint64 size = 1 << 20);
 
     IsolatedSettings m_settings;
     std::unique_ptr<InstalledSettings> m_appSettings;
@@ -935,11 +935,11 @@ QList<int> TestObjectTransfer::shoot(const QString &uuid, int index)
     return handles;
 }
 
-QString TestObjectTransfer::copyMovie(const std::function<void()> &beforeCopy)
+QString TestObjectTransfer::copyMovie(const std::function<void()> &beforeCopy, qint64 size)
 {
     QSignalSpy errors(m_copy.get(), &ObjectCopy::objectAddErrorNotify);
     QSignalSpy offers(m_copy.get(), &ObjectCopy::objectAddStateChanged);
-    m_copy->startObjectAdd(int(addObject(5, 1 << 20)));
+    m_copy->startObjectAdd(int(addObject(5, size)));
     if (!errors.isEmpty() || !QTest::qWaitFor([&] { return !offers.isEmpty(); }))
         return "error";
     if (beforeCopy)
@@ -1171,8 +1171,11 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("6K/4K frame",       "GetEventTag",                 1, "saved");
     row("6K/4K frame of 0 bytes", "",                       0, "named", read);
     row("RAW+JPEG, PC only, JPEG set meanwhile", "",        0, "saved");
-    row("movie",             "Get_Object_FormatType",       1, "error");
-    row("movie",             "Get_Object_DataSize",         1, "error");
+    const int unoffered = ObjectCopy::TF_MovieNotOffered;
+    row("movie",             "Get_Object_FormatType",       1, "error", unoffered);
+    row("movie",             "Get_Object_DataSize",         1, "error", unoffered);
+    row("movie of 0 bytes",  "",                            0, "error", unoffered);
+    row("movie, still's name", "Get_Object_FormatType",     1, "error");
     row("movie copy",        "Get_Object_FormatType",       1, "failed");
     row("movie copy",        "Get_Object_FileName",         1, "saved");
     row("movie copy",        "Get_Object_DataSize",         1, "failed");
@@ -1192,10 +1195,21 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     const bool late = kind.contains(" of RAW") || kind == "movie copy";
     if (kind.startsWith("movie")) {
         DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
         if (!late)
             refuse();
-        QCOMPARE(copyMovie(late ? refuse : std::function<void()>()), end);
+        if (kind.contains("still's name"))
+            kvrsim::setNextObjectNames(m_index, {"P1000001.JPG"});
+        QCOMPARE(copyMovie(late ? refuse : std::function<void()>(), kind.contains("0 bytes") ? 0 : 1 << 20), end);
         QVERIFY(callCount(m_index, call.toStdString()) >= count);
+        // One never offered is named, as on the camera's card; a still's
+        // own request tells of it.
+        QCOMPARE(failed.count(), cause < 0 ? 0 : 1);
+        if (cause >= 0) {
+            QVERIFY2(failed.at(0).at(0).toString().endsWith(".MP4"), qPrintable(failed.at(0).at(0).toString()));
+            QCOMPARE(failed.at(0).at(3).toInt(), cause);
+            QVERIFY(failed.at(0).at(5).toBool());
+        }
         // The dialog's end leaves nothing behind, and the next movie comes.
         QCOMPARE(entries(folder()).size(), end == "saved" ? 1 : 0);
         QCOMPARE(copyMovie(), QStringLiteral("saved"));
