@@ -234,6 +234,7 @@ TestCase {
 
     SignalSpy { id: offsetSpy; target: objectcopy; signalName: "objectAddOffsetSizeChanged" }
     SignalSpy { id: failedSpy; target: objectcopy; signalName: "objectTransferFailed" }
+    SignalSpy { id: elapsedSpy; target: deviceAdapter; signalName: "elapsedInMovieRecChanged" }
 
     // A movie recorded on a simulated camera that hands its files to the
     // computer is offered and copied, chunk by chunk, to the end. One the
@@ -268,10 +269,14 @@ TestCase {
         if (data.size >= 0)
             simulator.nextMovieSize(deviceAdapter.camera_list_get_selected_camera_uuid(), data.size)
         ctl.armMovieWatch()
+        elapsedSpy.clear()
         compare(deviceAdapter.adp_KVR_func_api_MoveRec_Ctrl_Start(), 1)
         // The adapter takes a new object for a recorded movie only once it
-        // has seen the recording time run; the camera reports it by itself.
-        tryVerify(function () { return deviceAdapter.elapsedInMovieRec > 0 }, 3000)
+        // has seen the recording time run; the camera reports it by itself,
+        // a second in. The time of this recording, not the last one's.
+        tryVerify(function () {
+            return elapsedSpy.signalArguments.some(function (a) { return a[0] > 0 })
+        }, 10000)
         if (data.refuse)
             simulator.refuseNext(data.refuse, simulator.indexOfSerial(deviceAdapter.camCurrentSelectedSerialNo))
         compare(deviceAdapter.adp_KVR_func_api_MoveRec_Ctrl_Stop(), 1)
