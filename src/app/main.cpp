@@ -57,6 +57,10 @@ int main(int argc, char *argv[])
     // Made before the engine, so that it outlives it.
     OfflineNetworkAccessFactory offlineNetworkAccess;
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    // A logout, a system shutdown or Ctrl+C closes as the main window does.
+    auto signalClose = std::make_unique<startup::SignalClose>(
+        *deviceAdapter, [&engine] { return startup::closeInterfaceOnSignal(*engine); },
+        [&] { instanceGuard.reset(); });
     engine->setNetworkAccessManagerFactory(&offlineNetworkAccess);
     auto translator = std::make_unique<QTranslator>();
     auto qtTranslator = std::make_unique<QTranslator>();
@@ -120,6 +124,7 @@ int main(int argc, char *argv[])
     return startup::endProgram(
         *deviceAdapter, exitCode,
         [&] {
+            signalClose.reset();
             logCollector.reset();
             translator.reset();
             qtTranslator.reset();
