@@ -50,6 +50,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -621,8 +622,9 @@ namespace {
     std::_Exit(exitCode);
 }
 
-// The socket the handler writes to; -1 while no SignalClose lives.
+// The socket pair the handler writes to, -1 -1 while no signal is caught.
 std::atomic<int> g_signalWriteEnd{-1};
+int g_signalReadEnd = -1;
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // What they did before, given back when the SignalClose goes.
 struct sigaction g_previousActions[std::size(kEndSignals)];
@@ -678,28 +680,43 @@ bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
     return mainObject && QMetaObject::invokeMethod(mainObject, "closeOnSignal");
 }
 
-SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose,
-                         std::function<void()> last)
-    : m_adapter(deviceAdapter), m_interfaceClose(std::move(interfaceClose)), m_last(std::move(last))
+bool catchTerminationSignals()
 {
+    if (g_signalReadEnd >= 0)
+        return true;
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         qWarning("SignalClose: no socket pair (%s); a termination signal ends the program without its close",
                  std::strerror(errno));
-        return;
+        return false;
     }
     // The handler never waits on a full socket.
     (void)::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+    g_signalReadEnd = ends[0];
     g_signalWriteEnd.store(ends[1]);
-    m_notifier = std::make_unique<QSocketNotifier>(ends[0], QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { arrived(); });
     struct sigaction action = {};
     action.sa_handler = writeSignalNumber;
     ::sigemptyset(&action.sa_mask);
     // A system call the signal interrupts elsewhere goes on.
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+    for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
         (void)::sigaction(kEndSignals[i], &action, &g_previousActions[i]);
+        // Started to ignore it (nohup): it stays ignored.
+        if (g_previousActions[i].sa_handler == SIG_IGN)
+            (void)::sigaction(kEndSignals[i], &g_previousActions[i], nullptr);
+    }
+    return true;
+}
+
+SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose,
+                         std::function<void()> last)
+    : m_adapter(deviceAdapter), m_interfaceClose(std::move(interfaceClose)), m_last(std::move(last))
+{
+    if (!catchTerminationSignals())
+        return;
+    // What came before is read as soon as the event loop runs.
+    m_notifier = std::make_unique<QSocketNotifier>(g_signalReadEnd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { arrived(); });
 }
 
 SignalClose::~SignalClose()
@@ -709,7 +726,8 @@ SignalClose::~SignalClose()
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
         (void)::sigaction(kEndSignals[i], &g_previousActions[i], nullptr);
     (void)::close(g_signalWriteEnd.exchange(-1));
-    (void)::close(int(m_notifier->socket()));
+    m_notifier.reset();
+    (void)::close(std::exchange(g_signalReadEnd, -1));
 }
 
 void SignalClose::arrived()

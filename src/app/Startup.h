@@ -140,7 +140,14 @@ bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
 // the rest. A second signal ends the process at once, as endProgram does
 // with threads left in camera calls (the temporaries removed, the pictures
 // on their way counted on standard error, `last` run), with 128 + its
-// number. From construction until destruction; one at a time.
+// number. From construction (catching them if nobody did) until
+// destruction, which gives them back to what they did before; one at a time.
+// Catches the termination signals from now on, keeping them for the
+// SignalClose to come; first in main, so that none that comes while the
+// program starts ends it without its close. A signal the program was started
+// to ignore stays ignored. False when it cannot (told in the log).
+bool catchTerminationSignals();
+
 class SignalClose
 {
 public:

@@ -31,6 +31,8 @@ using namespace kavrotether;
 int main(int argc, char *argv[])
 {
     startup::fixLargeBufferThreshold();
+    // A termination signal while the program starts is kept for its close.
+    (void)startup::catchTerminationSignals();
     auto instanceGuard = std::make_unique<SingleInstanceGuard>();
     if (instanceGuard->anotherInstanceRunning())
         return 1;
