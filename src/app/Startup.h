@@ -130,6 +130,12 @@ int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<v
 // closeOnSignal); false while the application object is not loaded yet.
 bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
 
+// Catches the termination signals from now on, keeping them for the
+// SignalClose to come; first in main, so that none that comes while the
+// program starts ends it without its close. A signal the program was started
+// to ignore stays ignored. False when it cannot (told in the log).
+bool catchTerminationSignals();
+
 // A termination signal (SIGTERM, SIGINT, SIGHUP: a logout, a system
 // shutdown, Ctrl+C) is a close like the main window's: the handler only
 // writes the signal's number to a socket pair, and this reads it on the
@@ -142,12 +148,6 @@ bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
 // on their way counted on standard error, `last` run), with 128 + its
 // number. From construction (catching them if nobody did) until
 // destruction, which gives them back to what they did before; one at a time.
-// Catches the termination signals from now on, keeping them for the
-// SignalClose to come; first in main, so that none that comes while the
-// program starts ends it without its close. A signal the program was started
-// to ignore stays ignored. False when it cannot (told in the log).
-bool catchTerminationSignals();
-
 class SignalClose
 {
 public:
