@@ -665,7 +665,7 @@ int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<v
         (sdkLockHeld ? QStringLiteral("ending with threads left in camera calls, the SDK not finished (its lock "
                                       "stayed taken); nothing is taken apart: ")
          : lockHeld  ? QStringLiteral("ending with threads left in camera calls, the close gone on without a lock "
-                                      "they hold; nothing is taken apart: ")
+                                       "they hold; nothing is taken apart: ")
                      : QStringLiteral("ending with threads left in camera calls; nothing is taken apart: "))
             + (running.isEmpty() ? QStringLiteral("(they have ended since)") : running.join(QStringLiteral(", "))),
         last);
@@ -708,8 +708,7 @@ bool catchTerminationSignals()
     return true;
 }
 
-SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose,
-                         std::function<void()> last)
+SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose, std::function<void()> last)
     : m_adapter(deviceAdapter), m_interfaceClose(std::move(interfaceClose)), m_last(std::move(last))
 {
     if (!catchTerminationSignals())

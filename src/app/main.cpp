@@ -61,8 +61,7 @@ int main(int argc, char *argv[])
     auto engine = std::make_unique<QQmlApplicationEngine>();
     // A logout, a system shutdown or Ctrl+C closes as the main window does.
     auto signalClose = std::make_unique<startup::SignalClose>(
-        *deviceAdapter, [&engine] { return startup::closeInterfaceOnSignal(*engine); },
-        [&] { instanceGuard.reset(); });
+        *deviceAdapter, [&engine] { return startup::closeInterfaceOnSignal(*engine); }, [&] { instanceGuard.reset(); });
     engine->setNetworkAccessManagerFactory(&offlineNetworkAccess);
     auto translator = std::make_unique<QTranslator>();
     auto qtTranslator = std::make_unique<QTranslator>();

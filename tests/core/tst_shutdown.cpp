@@ -868,7 +868,8 @@ void TestShutdown::heldTransferAtClose()
             // No interface: the signal's close waits for the pictures and
             // ends the event loop; the second signal comes as that wait
             // begins, the held picture's temporary in the folder.
-            startup::SignalClose signalClose(*adapter, [] { return false; }, [&] { (void)m_settingsDir.remove(); });
+            startup::SignalClose signalClose(
+                *adapter, [] { return false; }, [&] { (void)m_settingsDir.remove(); });
             if (held == Held::SignalledTwice) {
                 QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({".*.part-*"}, QDir::Files | QDir::Hidden).isEmpty(),
                                          kWaitMs);
