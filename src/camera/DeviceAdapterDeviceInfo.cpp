@@ -271,7 +271,14 @@ bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const
     c.makerName = dev.makerName;
     c.firmVersion = dev.firmVersion;
     c.powerOnMode = tether == Utilities::PwTether_ON ? 1 : 0;
-    const bool known = withCameraByUuid(uuid, [&](CameraInfo &old) {
+    // A row without a serial number only holds the camera's place while it
+    // is read for the first time: the camera is new to the table, and a
+    // camera pulled out before gets back its ticks.
+    bool known = false;
+    withCameraByUuid(uuid, [&](CameraInfo &old) {
+        if (old.serialNo.isEmpty())
+            return;
+        known = true;
         c.tetherModeStatus = old.tetherModeStatus;
         c.sendCmdEnable = old.sendCmdEnable;
         c.liveViewEnable = old.liveViewEnable;
