@@ -245,13 +245,15 @@ bool DeviceAdapter::refreshCameraInfo(const QString &uuid)
     return true;
 }
 
+// False when the camera did not answer its identity read (it may have gone
+// meanwhile); the row is filled all the same.
 bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const QString &uuid, bool isWlan,
                                   CameraInfo *info)
 {
     if (!info)
         return false;
     DeviceInfo dev;
-    adp_KVR_func_api_GetDeviceInfo(uuid, &dev);
+    const bool answered = adp_KVR_func_api_GetDeviceInfo(uuid, &dev) == Utilities::Ternary_True;
     DeviceExtInfo ext;
     adp_KVR_func_api_GetDeviceInfo_ExtInfo(uuid, &ext);
     CameraHlgInfo hlg{};
@@ -316,7 +318,7 @@ bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const
     c.cameraStatus = status;
     c.objCopyFileNumber = -1;
     *info = c;
-    return true;
+    return answered;
 }
 
 void DeviceAdapter::applyFeatureFlags(const DeviceExtInfo &ext, bool supportPowerSaving)
