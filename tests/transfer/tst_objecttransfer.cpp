@@ -25,6 +25,7 @@
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
+#include "core/WorkerThread.h"
 #include "support/AdapterFixture.h"
 #include "support/IsolatedSettings.h"
 #include "support/DeviceAdapterTestAccess.h"
@@ -1412,8 +1413,13 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing_data()
     QTest::addColumn<uint>("format");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("call");
-    QTest::newRow("RAW of one chunk") << 2u << qint64(4096) << "Get_Partial_Object";
-    QTest::newRow("JPEG read whole") << 1u << qint64(4096) << "Get_Object";
+    // A movie import held in a camera call keeps the close waiting on its
+    // worker while the still's read comes back.
+    QTest::addColumn<bool>("movieHeld");
+    QTest::newRow("RAW of one chunk") << 2u << qint64(4096) << "Get_Partial_Object" << false;
+    QTest::newRow("JPEG read whole") << 1u << qint64(4096) << "Get_Object" << false;
+    QTest::newRow("RAW of one chunk, read back while a held movie import holds up the close")
+        << 2u << qint64(4096) << "Get_Partial_Object" << true;
 }
 
 void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
@@ -1423,9 +1429,18 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
     QFETCH(uint, format);
     QFETCH(qint64, size);
     QFETCH(QString, call);
+    QFETCH(bool, movieHeld);
     setCamera(1, 4, 0, true);
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
-    kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
+    const qsizetype namedBefore = m_fixture->picturesGivenUpAtClose().size();
+    if (movieHeld) {
+        kvrsim::delayNext("Get_Partial_ObjectEx", 1, 3'600'000);
+        m_copy->setMovieHandle(addObject(5, qint64(3 << 20)));
+        m_copy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+        QTRY_COMPARE(kvrsim::delayedCalls("Get_Partial_ObjectEx"), 1);
+    }
+    // Held, or back halfway through the close's wait for the movie's worker.
+    kvrsim::delayNext(call.toStdString(), 1, movieHeld ? WorkerThread::stopTimeLimitMs() / 2 : 3'600'000);
     std::thread closing([&] {
         (void)QTest::qWaitFor([&] { return kvrsim::delayedCalls(call.toStdString()) == 1; }, 20000);
         m_copy->stopWorkers();
@@ -1433,6 +1448,9 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
     });
     m_copy->startObjectReqTransfer(int(addObject(format, size)), m_uuid);
     closing.join();
+    QTRY_VERIFY(WorkerThread::stillLeftRunning().isEmpty());
+    // The close names the picture, whenever its read came back.
+    QCOMPARE(m_fixture->picturesGivenUpAtClose().size(), namedBefore + 1);
     QCOMPARE(callCount(m_index, call.toStdString()), 1);
     QCOMPARE(entries(folder()), QStringList());
     QCOMPARE(m_fixture->pcSavedFilePath(), QStringLiteral("/before"));
