@@ -1212,8 +1212,12 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
             if (frames == 3)
                 refuse();
             m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
-            QTRY_VERIFY((m_fixture.deliverAndRun(),
-                         m_copy->cut6K4KDataProgress() == frames || m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Stop));
+            // Every frame counts once it is stored or named; the camera's
+            // stop can come before the frame worker's last one. A cut that
+            // does not start ends in the stop alone.
+            const bool started = frames == 1 || end != "counted";
+            QTRY_VERIFY((m_fixture.deliverAndRun(), started ? m_copy->cut6K4KDataProgress() == frames
+                                                            : m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Stop));
         }
         QVERIFY(callCount(m_index, call.toStdString()) >= count);
         QCOMPARE(failed.count(), end == "named" ? 1 : 0);
