@@ -487,6 +487,8 @@ void ObjectCopy::reportFramesNotCut(const QString &camera, int count, const QStr
 
 ObjectCopy::TransferFailure ObjectCopy::writeFailure(const SafeFileWriter &writer)
 {
+    if (!writer.leftover().isEmpty())
+        return TF_LeftHidden;
     return writer.storageFull() ? TF_Full : TF_Write;
 }
 

@@ -62,7 +62,10 @@ public:
         TF_Full = 3,       // the disk (or the user's quota) is full
         TF_Closed = 4,     // the program closed before the camera's turn came
         TF_Format = 5,     // a kind of file the program does not take (left on the camera)
-        TF_CutShort = 6    // the program closed while the camera was handing the file over
+        TF_CutShort = 6,   // the program closed while the camera was handing the file over
+        // The file could not be moved into place nor removed: what arrived
+        // of it stays under its hidden temporary name, the failure's reason.
+        TF_LeftHidden = 7
     };
     Q_ENUM(TransferFailure)
 

@@ -190,9 +190,12 @@ int lookedUp(int result, const QByteArray &path, struct stat *st)
 
 extern "C" int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) noexcept
 {
-    if (const auto refusing = refusingFor(to, true)) {
+    // The other program takes a picture's name, not that of a leftover the
+    // sweep brings into view.
+    const bool picture = QByteArray(to).endsWith(".jpg");
+    if (const auto refusing = refusingFor(to, picture)) {
         QFile other(QFile::decodeName(to));
-        if (refusing->takeFirstName && other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (refusing->takeFirstName && picture && other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             other.write(kOthers);
         errno = EINVAL;
         return -1;
@@ -434,6 +437,7 @@ void TestObjectTransfer::staleTemporariesGo()
     const QString killed = ".IMG_0007.jpg.part-Ab12Cd";
     const QString working = ".IMG_0008.jpg.part-Ef34Gh";
     writeFile(folder() + "/" + killed, "half a picture");
+    writeFile(folder() + "/.IMG_0006.jpg.part-Zz99Yy", "");
     writeFile(folder() + "/" + working, "a picture being written");
     // A writer still at work holds the lock on its temporary.
     QFile held(folder() + "/" + working);
@@ -451,7 +455,11 @@ void TestObjectTransfer::staleTemporariesGo()
     QVERIFY(second.open());
     SafeFileWriter::removeStaleTemporaries(folder());
     QVERIFY(second.write(bytes.constData(), bytes.size()) && second.commit());
-    QCOMPARE(entries(folder()), QStringList({working, ".notes.part-1", "a.jpg", "b.jpg", "x.jpg.part-Ab12Cd"}));
+    // A leftover with bytes may be a whole picture: it comes into view
+    // under its name without the dot; an empty one goes.
+    QCOMPARE(entries(folder()), QStringList({working, ".notes.part-1", "IMG_0007.jpg.part-Ab12Cd", "a.jpg", "b.jpg",
+                                             "x.jpg.part-Ab12Cd"}));
+    QCOMPARE(readAll(folder() + "/IMG_0007.jpg.part-Ab12Cd"), QByteArray("half a picture"));
 }
 
 void TestObjectTransfer::savingWhereLocksFail_data()
@@ -467,6 +475,10 @@ void TestObjectTransfer::savingWhereLocksFail_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("atMove"); // after the sweep at the rename
     const QString working = ".IMG_0009.jpg.part-Ef34Gh";
+    // Where locks work, the sweep finds it a leftover that may hold a whole
+    // picture: where the storage takes no link and no no-replace rename to
+    // bring it into view, it stays as it is.
+    const QString workingShape = ".IMG_0009.jpg.part-*";
     const QString picture = "IMG_0001.jpg";
     const QStringList none;
     // The ways a file system without locks (a network mount without a lock
@@ -478,36 +490,41 @@ void TestObjectTransfer::savingWhereLocksFail_data()
     QTest::newRow("any other error") << EIO << 0 << "" << 1000ll << EIO << QStringList{working} << none;
     // The ways a FUSE mount or a network share refuses a hard link, after a
     // no-replace rename.
-    QTest::newRow("links refused: EPERM") << 0 << EPERM << "" << 1000ll << 0 << QStringList{picture} << none;
-    QTest::newRow("links refused: ENOSYS") << 0 << ENOSYS << "" << 1000ll << 0 << QStringList{picture} << none;
-    QTest::newRow("links refused: EOPNOTSUPP") << 0 << EOPNOTSUPP << "" << 1000ll << 0 << QStringList{picture} << none;
+    QTest::newRow("links refused: EPERM") << 0 << EPERM << "" << 1000ll << 0 << QStringList{working, picture} << none;
+    QTest::newRow("links refused: ENOSYS") << 0 << ENOSYS << "" << 1000ll << 0 << QStringList{working, picture} << none;
+    QTest::newRow("links refused: EOPNOTSUPP")
+        << 0 << EOPNOTSUPP << "" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links and locks refused")
         << ENOLCK << EPERM << "" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links refused, name taken meanwhile")
-        << 0 << EPERM << "taken" << 1000ll << 0 << QStringList{picture, "IMG_0001_01.jpg"} << none;
-    QTest::newRow("link fails otherwise") << 0 << EIO << "" << 1000ll << EIO << none << none;
-    QTest::newRow("links refused, rename fails") << 0 << EPERM << "rename fails" << 1000ll << EIO << none << none;
+        << 0 << EPERM << "taken" << 1000ll << 0 << QStringList{working, picture, "IMG_0001_01.jpg"} << none;
+    QTest::newRow("link fails otherwise") << 0 << EIO << "" << 1000ll << EIO << QStringList{working} << none;
+    QTest::newRow("links refused, rename fails")
+        << 0 << EPERM << "rename fails" << 1000ll << EIO << QStringList{working} << none;
     QTest::newRow("links refused, swept at the move")
-        << 0 << EPERM << "swept" << 1000ll << 0 << QStringList{picture}
-        << QStringList{".IMG_0001.jpg.claim-*", ".IMG_0001.jpg.part-*", picture};
-    // The temporary, the claim and the placeholder go; the rename finds no
-    // temporary.
+        << 0 << EPERM << "swept" << 1000ll << 0 << QStringList{working, picture}
+        << QStringList{".IMG_0001.jpg.claim-*", ".IMG_0001.jpg.part-*", workingShape, picture};
+    // The claim and the placeholder go; the temporary, which may be whole,
+    // stays, and the rename puts it in place.
     QTest::newRow("links refused, killed before the move")
-        << 0 << EPERM << "killed before" << 1000ll << ENOENT << none << none;
+        << 0 << EPERM << "killed before" << 1000ll << 0 << QStringList{working, picture}
+        << QStringList{".IMG_0001.jpg.part-*", workingShape};
     // An empty file (a movie: no still is empty) in the placeholder's place:
     // not the file claimed.
     QTest::newRow("links refused, killed after moving an empty movie")
-        << 0 << EPERM << "killed after" << 0ll << 0 << QStringList{"IMG_0001.mp4"} << QStringList{"IMG_0001.mp4"};
+        << 0 << EPERM << "killed after" << 0ll << 0 << QStringList{working, "IMG_0001.mp4"}
+        << QStringList{workingShape, "IMG_0001.mp4"};
     // Storage whose rename never replaces a name, not even our placeholder.
     QTest::newRow("links refused, renames never replace")
-        << 0 << EPERM << "never replaces" << 1000ll << 0 << QStringList{picture} << none;
+        << 0 << EPERM << "never replaces" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links refused, every name taken at the rename")
-        << 0 << EPERM << "taken at every rename" << 1000ll << EEXIST << none << none;
+        << 0 << EPERM << "taken at every rename" << 1000ll << EEXIST << QStringList{working} << none;
     // exFAT through FUSE: files renumbered once closed, or after a remount.
     QTest::newRow("links refused, files renumbered")
-        << 0 << EPERM << "renumbered" << 1000ll << 0 << QStringList{picture} << none;
+        << 0 << EPERM << "renumbered" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links refused, renumbered, killed before the move")
-        << 0 << EPERM << "renumbered, killed before" << 1000ll << ENOENT << none << none;
+        << 0 << EPERM << "renumbered, killed before" << 1000ll << 0 << QStringList{working, picture}
+        << QStringList{".IMG_0001.jpg.part-*", workingShape};
 }
 
 void TestObjectTransfer::savingWhereLocksFail()
@@ -581,7 +598,7 @@ void TestObjectTransfer::savingWhereLocksFail()
         QVERIFY2(failed.at(0).at(1).toString().endsWith(QString::fromLocal8Bit(std::strerror(failure))),
                  qPrintable(failed.at(0).at(1).toString()));
     if (meanwhile == "taken")
-        QCOMPARE(readAll(folder() + "/" + left.first()), kOthers);
+        QCOMPARE(readAll(folder() + "/IMG_0001.jpg"), kOthers);
 }
 
 void TestObjectTransfer::savedModeFollowsUmask_data()
@@ -1038,6 +1055,10 @@ void TestObjectTransfer::stillFailureLeavesNothing_data()
     // With the store location "PC" the card keeps nothing: the notice must
     // not send the photographer to it.
     QTest::newRow("storage full, store location PC") << "full, PC";
+    // The folder turns read-only between the write and the move: the whole
+    // picture stays under its hidden name, which the notice gives, and the
+    // next start's sweep brings it into view rather than removing it.
+    QTest::newRow("folder turned read-only at the move, store location PC") << "folder read-only, PC";
 }
 
 void TestObjectTransfer::stillFailureLeavesNothing()
@@ -1076,7 +1097,7 @@ void TestObjectTransfer::stillFailureLeavesNothing()
     }
     QSettings file(QSettings::IniFormat, QSettings::UserScope, "(KAVROTether x64)", "KAVROTether");
     const QString location = "StoreLocationType_" + m_fixture->camCurrentSelectedSerialNo();
-    if (fault == "full, PC") {
+    if (fault.endsWith(", PC")) {
         file.setValue(location, int(ApplicationSettings::StoLocType_Pc));
         file.sync();
     }
@@ -1084,12 +1105,28 @@ void TestObjectTransfer::stillFailureLeavesNothing()
         const std::unique_ptr<FaultyStorage> full = fault.startsWith("full")
                                                         ? std::make_unique<FaultyStorage>(folder(), FaultyStorage::Full)
                                                         : nullptr;
+        const bool readOnly = fault.startsWith("folder read-only");
+        const std::unique_ptr<FaultyStorage> unremovable =
+            readOnly ? std::make_unique<FaultyStorage>(folder(), FaultyStorage::Unremovable) : nullptr;
+        const std::unique_ptr<RefusedPublishing> unmovable =
+            readOnly ? std::make_unique<RefusedPublishing>(folder(), EACCES) : nullptr;
         m_copy->startObjectReqTransfer(int(handle), m_uuid);
     }
     file.remove(location);
     setrlimit(RLIMIT_FSIZE, &saved);
     kvrsim::failObjectReadAt(m_index, -1);
-    QCOMPARE(entries(folder()), fault == "folder" ? QStringList{day} : QStringList());
+    const QStringList left = entries(folder());
+    if (fault.startsWith("folder read-only")) {
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(1).toString(), folder() + "/" + left.at(0));
+        QCOMPARE(readAll(failed.at(0).at(1).toString()), cameraBytes(handle, quint64(size)));
+        SafeFileWriter::removeStaleTemporaries(folder());
+        QCOMPARE(entries(folder()), QStringList{left.at(0).mid(1)});
+        QCOMPARE(readAll(folder() + "/" + left.at(0).mid(1)), cameraBytes(handle, quint64(size)));
+    } else {
+        QCOMPARE(left, fault == "folder" ? QStringList{day} : QStringList());
+    }
     QCOMPARE(failed.count(), 1);
     QCOMPARE(m_fixture->pcSavedFilePath(), QStringLiteral("/before"));
     // the notice names the camera as the user knows it, and why
@@ -1099,11 +1136,13 @@ void TestObjectTransfer::stillFailureLeavesNothing()
     QVERIFY(!failed.at(0).at(2).toString().isEmpty());
     // told as a picture on the camera, never as a file of the folder
     QVERIFY(failed.at(0).at(4).toBool());
-    const QMap<QString, int> causes{
-        {"limit", ObjectCopy::TF_Write}, {"folder", ObjectCopy::TF_Folder}, {"full, PC", ObjectCopy::TF_Full}};
+    const QMap<QString, int> causes{{"limit", ObjectCopy::TF_Write},
+                                    {"folder", ObjectCopy::TF_Folder},
+                                    {"full, PC", ObjectCopy::TF_Full},
+                                    {"folder read-only, PC", ObjectCopy::TF_LeftHidden}};
     QCOMPARE(failed.at(0).at(3).toInt(), causes.value(fault, ObjectCopy::TF_CameraRead));
     // and whether the camera's card still has it
-    QCOMPARE(failed.at(0).at(5).toBool(), fault != "full, PC");
+    QCOMPARE(failed.at(0).at(5).toBool(), !fault.endsWith(", PC"));
     if (fault == "read, other next") {
         kvrsim::turnDial(otherIndex, "fileTarget", 1);
         kvrsim::turnDial(otherIndex, "imgInfoQuality", 4);
