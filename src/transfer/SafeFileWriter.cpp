@@ -637,8 +637,8 @@ void SafeFileWriter::removeTemporary()
     if (::unlink(m_tempPath.constData()) != 0 && errno != ENOENT) {
         const int error = errno;
         m_leftover = QFile::decodeName(m_tempPath);
-        qWarning().noquote() << "the storage keeps" << m_leftover << "after" << m_error
-                             << "; it cannot be removed:" << std::strerror(error);
+        qWarning().noquote() << "cannot remove" << m_leftover << "(" << std::strerror(error)
+                             << "); it keeps what was written. The save failed:" << m_error;
     }
     forgetTemporary(m_tempPath);
     m_tempPath.clear();
