@@ -88,9 +88,10 @@ public:
     void cameraLost(const QString &uuid);
 
     // Interrupts every transfer and stops and joins the worker threads
-    // (bounded); harmless twice. Nothing is started afterwards. The pictures
-    // still being saved then (a camera call that does not come back) are
-    // named in the log, as they will not be saved.
+    // (bounded); harmless twice. Nothing is started afterwards. The stills
+    // being saved when it begins that are not in place by the time it
+    // collects them (a camera call that does not come back, or one that
+    // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
 
     uint movieHandle() const;
