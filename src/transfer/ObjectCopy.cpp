@@ -146,16 +146,36 @@ void ObjectCopy::startObjectAdd(int handle)
     d->currentHandle.store(uint(handle));
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     uint format = 0;
-    if (!adapter || adapter->adp_KVR_func_api_Get_Object_FormatType(uint(handle), &format) != Utilities::Ternary_True) {
-        emit objectAddErrorNotify();
-        return;
-    }
     quint64 size = 0;
-    if ((format == naming::FormatMov || format == naming::FormatMp4)
-        && adapter->adp_KVR_func_api_Get_Object_DataSize(uint(handle), &size) != Utilities::Ternary_True) {
+    bool described = false;
+    // A movie the window will never offer is named, as a still that is not
+    // saved is. The window counts the object off either way. An object of
+    // no known format that the camera calls a still is left to its own
+    // transfer request, and a computer that takes no movies misses none.
+    TransferAccount account([&](const QString &, const QString &reason, TransferFailure) {
         emit objectAddErrorNotify();
+        const int target = adapter ? adapter->fileTarget() : Utilities::FLTG_Unknown;
+        if (target != Utilities::FLTG_PcAndCamera && target != Utilities::FLTG_PcOnly)
+            return;
+        const QString name = naming::safeBaseName(cameraFileName(adapter, uint(handle), QString()));
+        const auto movieName = [&name](quint32 movie) {
+            return name.endsWith(QLatin1String(naming::formatRule(movie)->extension), Qt::CaseInsensitive);
+        };
+        if (!described && !name.isEmpty() && !movieName(naming::FormatMov) && !movieName(naming::FormatMp4))
+            return;
+        // A movie is recorded on the card, which keeps it.
+        emit objectTransferFailed(name, reason, logFailure(QString(), name, reason), TF_MovieNotOffered, true, true);
+    });
+    account.step(QStringLiteral("the camera did not tell the new object's format"));
+    if (!adapter || adapter->adp_KVR_func_api_Get_Object_FormatType(uint(handle), &format) != Utilities::Ternary_True)
         return;
-    }
+    described = true;
+    account.step(QStringLiteral("the camera did not tell the movie's size"));
+    if ((format == naming::FormatMov || format == naming::FormatMp4)
+        && (adapter->adp_KVR_func_api_Get_Object_DataSize(uint(handle), &size) != Utilities::Ternary_True
+            || !hasBytes(size, account)))
+        return;
+    account.close();
     // Every other format goes through the queue too and is reported as
     // dropped there, in order with the movies: the window counts each
     // announced object off.

@@ -4095,5 +4095,13 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>die Kamera hat es nicht richtig beschrieben, daher wurde es nicht zum Import angeboten</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>Video %1</translation>
+    </message>
 </context>
 </TS>

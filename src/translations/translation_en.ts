@@ -4095,5 +4095,13 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>the camera did not describe it properly, so it was not offered for import</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>movie %1</translation>
+    </message>
 </context>
 </TS>

@@ -4095,5 +4095,13 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <source>transfer_failed_ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>la cámara no la describió correctamente, por lo que no se ofreció para importar</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>grabación %1</translation>
+    </message>
 </context>
 </TS>

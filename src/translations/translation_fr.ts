@@ -4095,5 +4095,13 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>l'appareil ne l'a pas décrite correctement ; elle n'a donc pas été proposée à l'importation</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>vidéo %1</translation>
+    </message>
 </context>
 </TS>

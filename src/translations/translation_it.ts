@@ -4095,5 +4095,13 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>la fotocamera non l'ha descritta correttamente, quindi non è stata proposta per l'importazione</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>ripresa video %1</translation>
+    </message>
 </context>
 </TS>

@@ -4095,5 +4095,13 @@
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>カメラから正しい情報が得られなかったため、取り込みの対象になりませんでした</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>動画 %1</translation>
+    </message>
 </context>
 </TS>

@@ -4095,5 +4095,13 @@
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>камера не сообщила о нём нужных сведений, поэтому он не был предложен для импорта</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>видеоролик %1</translation>
+    </message>
 </context>
 </TS>

@@ -4095,5 +4095,13 @@
         <source>transfer_failed_ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>相机未提供该文件的正确信息，因此未列入导入</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>视频 %1</translation>
+    </message>
 </context>
 </TS>

@@ -135,7 +135,10 @@ TestCase {
             { tag: "frames of a cut that ended", cause: Kv.ObjectCopy.TF_CameraRead, notCut: 12,
               line: "A1: 12 frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" },
             { tag: "a burst of a count not told", cause: Kv.ObjectCopy.TF_CameraRead, notCut: -1,
-              line: "A1: the frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" }
+              line: "A1: the frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" },
+            { tag: "a movie not offered", cause: Kv.ObjectCopy.TF_MovieNotOffered, path: "P1000004.MOV", onCamera: true,
+              cardKeeps: true, line: "A1: the camera did not describe it properly, so it was not offered for import "
+                                     + "\u2013 movie P1000004.MOV" + card }
         ]
     }
     function test_causes(data) {

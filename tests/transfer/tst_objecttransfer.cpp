@@ -317,7 +317,7 @@ private:
     // The files of a shot of that camera, their announcements unanswered.
     QList<int> shoot(const QString &uuid, int index);
     // A movie offered and copied as the window does: how it ended.
-    QString copyMovie(const std::function<void()> &beforeCopy = {});
+    QString copyMovie(const std::function<void()> &beforeCopy = {}, qint64 size = 1 << 20);
 
     IsolatedSettings m_settings;
     std::unique_ptr<InstalledSettings> m_appSettings;
@@ -953,11 +953,11 @@ QList<int> TestObjectTransfer::shoot(const QString &uuid, int index)
     return handles;
 }
 
-QString TestObjectTransfer::copyMovie(const std::function<void()> &beforeCopy)
+QString TestObjectTransfer::copyMovie(const std::function<void()> &beforeCopy, qint64 size)
 {
     QSignalSpy errors(m_copy.get(), &ObjectCopy::objectAddErrorNotify);
     QSignalSpy offers(m_copy.get(), &ObjectCopy::objectAddStateChanged);
-    m_copy->startObjectAdd(int(addObject(5, 1 << 20)));
+    m_copy->startObjectAdd(int(addObject(5, size)));
     if (!errors.isEmpty() || !QTest::qWaitFor([&] { return !offers.isEmpty(); }))
         return "error";
     if (beforeCopy)
@@ -983,7 +983,11 @@ void TestObjectTransfer::stillSkipMatrix_data()
     QTest::newRow("JPEG, computer and camera") << 1u << 2u << 0u << 0u << true << true << false;
     QTest::newRow("RAW, RAW+JPEG quality") << 2u << 1u << 4u << 0u << true << true << false;
     QTest::newRow("RAW, JPEG quality") << 2u << 2u << 0u << 0u << true << false << true;
-    QTest::newRow("HLG, HLG off") << 6u << 1u << 0u << 0u << true << false << true;
+    QTest::newRow("HLG, HLG off") << 6u << 1u << 0u << 0u << true << true << false;
+    QTest::newRow("HLG, HLG off, computer and camera") << 6u << 2u << 0u << 0u << true << false << true;
+    QTest::newRow("RAW, JPEG quality, computer only") << 2u << 1u << 0u << 0u << true << true << false;
+    QTest::newRow("RAW, JPEG quality, no card") << 2u << 2u << 0u << 0u << false << true << false;
+    QTest::newRow("HEIF, JPEG quality, computer only") << 7u << 1u << 0u << 0u << true << true << false;
     QTest::newRow("HLG, HLG on") << 6u << 1u << 0u << 2u << true << true << false;
     QTest::newRow("HEIF") << 7u << 1u << 13u << 0u << true << true << false;
     QTest::newRow("movie asked as a still") << 5u << 1u << 0u << 0u << true << false << false;
@@ -1206,8 +1210,12 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("6K/4K frame",       "Rec_Ctrl_4K6K",               1, "counted", read);
     row("6K/4K frame",       "GetEventTag",                 1, "saved");
     row("6K/4K frame of 0 bytes", "",                       0, "named", read);
-    row("movie",             "Get_Object_FormatType",       1, "error");
-    row("movie",             "Get_Object_DataSize",         1, "error");
+    row("RAW+JPEG, PC only, JPEG set meanwhile", "",        0, "saved");
+    const int unoffered = ObjectCopy::TF_MovieNotOffered;
+    row("movie",             "Get_Object_FormatType",       1, "error", unoffered);
+    row("movie",             "Get_Object_DataSize",         1, "error", unoffered);
+    row("movie of 0 bytes",  "",                            0, "error", unoffered);
+    row("movie, still's name", "Get_Object_FormatType",     1, "error");
     row("movie copy",        "Get_Object_FormatType",       1, "failed");
     row("movie copy",        "Get_Object_FileName",         1, "saved");
     row("movie copy",        "Get_Object_DataSize",         1, "failed");
@@ -1227,10 +1235,21 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     const bool late = kind.contains(" of RAW") || kind == "movie copy";
     if (kind.startsWith("movie")) {
         DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
         if (!late)
             refuse();
-        QCOMPARE(copyMovie(late ? refuse : std::function<void()>()), end);
+        if (kind.contains("still's name"))
+            kvrsim::setNextObjectNames(m_index, {"P1000001.JPG"});
+        QCOMPARE(copyMovie(late ? refuse : std::function<void()>(), kind.contains("0 bytes") ? 0 : 1 << 20), end);
         QVERIFY(callCount(m_index, call.toStdString()) >= count);
+        // One never offered is named, as on the camera's card; a still's
+        // own request tells of it.
+        QCOMPARE(failed.count(), cause < 0 ? 0 : 1);
+        if (cause >= 0) {
+            QVERIFY2(failed.at(0).at(0).toString().endsWith(".MP4"), qPrintable(failed.at(0).at(0).toString()));
+            QCOMPARE(failed.at(0).at(3).toInt(), cause);
+            QVERIFY(failed.at(0).at(5).toBool());
+        }
         // The dialog's end leaves nothing behind, and the next movie comes.
         QCOMPARE(entries(folder()).size(), end == "saved" ? 1 : 0);
         QCOMPARE(copyMovie(), QStringLiteral("saved"));
@@ -1285,7 +1304,8 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         {"RAW+JPEG",        {1, 4, 0, 0, 4096}}, {"JPEG of RAW+JPEG",  {1, 4, 0, 0, 4096}},
         {"RAW, not copied", {2, 0, 0, 2, 4096}}, {"HLG",               {1, 0, 2, 6, 4096}},
         {"HEIF",            {1, 13, 0, 7, 4096}}, {"format 3",         {1, 0, 0, 3, 4096}},
-        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}}};
+        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}},
+        {"RAW+JPEG, PC only, JPEG set meanwhile", {1, 4, 0, 0, 4096}}};
     // clang-format on
     const std::array<uint, 5> setup = kinds.value(kind);
     if (kind.endsWith("camera's name"))
@@ -1294,6 +1314,8 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
     QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
     const QList<int> files = setup[3] != 0 ? QList<int>{int(addObject(setup[3], setup[4]))} : shoot(m_uuid, m_index);
+    if (kind.endsWith("meanwhile"))
+        kvrsim::turnDial(m_index, "imgInfoQuality", 0);
     for (int file : files) {
         if (file == (late ? files.last() : files.first()))
             refuse();
