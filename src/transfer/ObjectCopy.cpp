@@ -78,8 +78,13 @@ public:
     int copyIndex = 0;
 
     std::atomic<uint> currentHandle{0};
+    // Set under savingLock: a still either joins `saving` before the close
+    // or does not start.
     std::atomic<bool> stopped{false};
-    // The stills being saved, by camera and object.
+    // The stills being saved, by camera and object: the close names every
+    // one still here when it collects them. A save leaves only once it has
+    // ended in place or told of itself; one that fails after the stop stays
+    // for the close to name.
     std::mutex savingLock;
     std::vector<std::pair<QString, int>> saving;
 
@@ -104,7 +109,10 @@ ObjectCopy::~ObjectCopy()
 
 void ObjectCopy::stopWorkers()
 {
-    d->stopped.store(true);
+    {
+        std::lock_guard<std::mutex> g(d->savingLock);
+        d->stopped.store(true);
+    }
     d->movies.RequestInterruption();
     d->stills.RequestInterruption();
     d->cutter.interruptQuietly();
@@ -188,19 +196,29 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
     const std::shared_ptr<Private> keep = d;
     {
         std::lock_guard<std::mutex> g(keep->savingLock);
+        if (keep->stopped.load())
+            return;
         keep->saving.emplace_back(camera, handle);
     }
-    const auto saved = qScopeGuard([&keep, entry = std::make_pair(camera, handle)] {
+    // Set when the save leaves its picture to the close.
+    bool closeNamesIt = false;
+    const auto saved = qScopeGuard([&keep, &closeNamesIt, entry = std::make_pair(camera, handle)] {
         std::lock_guard<std::mutex> g(keep->savingLock);
         const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
-        if (it != keep->saving.end())
+        if (!closeNamesIt && it != keep->saving.end())
             keep->saving.erase(it);
     });
-    // Every way out of the save below is accounted for: a picture the close
-    // took over is named by the close. One that ends before it was named
-    // here is told by its name on the camera, so it can be found there.
+    // Every way out of the save below is accounted for: a picture that
+    // fails once the close has begun stays among those the close names
+    // (it was there before the close, and whether the close collects it
+    // before or after this point, it is named once). One that ends before
+    // is told by its name on the camera, so it can be found there.
     TransferAccount account([&](const QString &name, const QString &reason, TransferFailure cause) {
-        if (keep->stopped.load())
+        {
+            std::lock_guard<std::mutex> g(keep->savingLock);
+            closeNamesIt = keep->stopped.load();
+        }
+        if (closeNamesIt)
             return;
         const QString known = name.isEmpty() ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
                                              : name;
@@ -489,6 +507,8 @@ void ObjectCopy::reportFramesNotCut(const QString &camera, int count, const QStr
 
 ObjectCopy::TransferFailure ObjectCopy::writeFailure(const SafeFileWriter &writer)
 {
+    if (!writer.leftover().isEmpty())
+        return TF_LeftHidden;
     return writer.storageFull() ? TF_Full : TF_Write;
 }
 

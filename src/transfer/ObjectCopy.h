@@ -65,7 +65,10 @@ public:
         TF_CutShort = 6,   // the program closed while the camera was handing the file over
         // a movie the camera did not tell the format or size of, or told as
         // empty: not offered for import, still on the camera's card
-        TF_MovieNotOffered = 7
+        TF_MovieNotOffered = 7,
+        // The file could not be moved into place nor removed: what arrived
+        // of it stays under its hidden temporary name, the failure's reason.
+        TF_LeftHidden = 8
     };
     Q_ENUM(TransferFailure)
 
@@ -88,9 +91,10 @@ public:
     void cameraLost(const QString &uuid);
 
     // Interrupts every transfer and stops and joins the worker threads
-    // (bounded); harmless twice. Nothing is started afterwards. The pictures
-    // still being saved then (a camera call that does not come back) are
-    // named in the log, as they will not be saved.
+    // (bounded); harmless twice. Nothing is started afterwards. The stills
+    // being saved when it begins that are not in place by the time it
+    // collects them (a camera call that does not come back, or one that
+    // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
 
     uint movieHandle() const;
