@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "PasswordInput.h"
+#include "core/ModalWindowKeeper.h"
 
 namespace kavrotether {
 
@@ -57,6 +58,17 @@ DeviceAdapterData::PasswordErrorEntry firstEntry(DeviceAdapterData &data)
     return data.passwordErrorList.isEmpty() ? DeviceAdapterData::PasswordErrorEntry() : data.passwordErrorList.first();
 }
 
+// The dialog comes when the camera asks, not when the photographer does:
+// typing in another program, the keys would go into its field and a Return
+// would send them to the camera. It then waits, asking for attention.
+void takeKeyboardIfOurs(QWidget *dialog)
+{
+    if (ModalWindowKeeper::programHasKeyboard())
+        dialog->activateWindow();
+    else
+        QApplication::alert(dialog);
+}
+
 } // namespace
 
 int DeviceAdapter::ptpip_enhance_security_get_error_device_index()
@@ -103,7 +115,7 @@ void DeviceAdapter::ptpip_enhance_security_show_input_password_dialog()
                                      entry.serialNo, ulong(entry.deviceKey));
     passwordDialog = dialog;
     dialog->showDialog();
-    dialog->activateWindow();
+    takeKeyboardIfOurs(dialog);
 }
 
 void DeviceAdapter::ptpip_enhance_security_show_change_password_dialog(int devIndex, QString serialNo)
@@ -126,13 +138,13 @@ void DeviceAdapter::ptpip_enhance_security_show_change_password_dialog(int devIn
     auto *dialog = new PasswordInput(true, devIndex, 0, name, serialNo, 0);
     passwordDialog = dialog;
     dialog->showDialog();
-    dialog->activateWindow();
+    takeKeyboardIfOurs(dialog);
 }
 
 void DeviceAdapter::ptpip_enhance_security_active_password_dialog()
 {
     if (auto *dialog = qobject_cast<QWidget *>(passwordDialog))
-        dialog->activateWindow();
+        takeKeyboardIfOurs(dialog);
 }
 
 void DeviceAdapter::ptpip_enhance_security_close_password_dialog()

@@ -322,6 +322,13 @@ void PasswordInput::closeEvent(QCloseEvent *event)
 
 void PasswordInput::keyPressEvent(QKeyEvent *event)
 {
+    // Escape dismisses as in every box: Cancel. The fields leave it here.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            buttonCancelClicked();
+        return;
+    }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
         return;

@@ -45,7 +45,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Return and Enter press OK, or the button that has the keyboard.
+    // Return and Enter press OK, or the button that has the keyboard;
+    // Escape presses Cancel.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -79,7 +79,7 @@ CustomDialog::CustomDialog() : QWidget(nullptr)
     setFocusPolicy(Qt::StrongFocus);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The window answers to Return/Enter wherever the focus is.
+    // The window answers to Return/Enter/Escape wherever the focus is.
     qApp->installEventFilter(this);
     m_watchingKeys = true;
 }
@@ -198,6 +198,9 @@ bool CustomDialog::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const bool accept = m_buttonBox && isConfirmation(m_dialogType) && !m_defaultIsNo;
             answer(accept);
+        } else if (key == Qt::Key_Escape) {
+            // dismissed, as by its close button
+            answer(false);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace kavrotether {
 
@@ -20,6 +21,9 @@ bool ordinary(const QWindow *window)
     return window->isTopLevel() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen
            && type != Qt::Desktop;
 }
+
+// the xcb platform's own word for a window mapped without the keyboard
+constexpr char kShowWithoutActivating[] = "_q_showWithoutActivating";
 
 bool minimised(const QWindow *window)
 {
@@ -82,8 +86,8 @@ ModalWindowKeeper::~ModalWindowKeeper()
 bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::WindowStateChange && type != QEvent::FocusIn
-         && type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked)
+    if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowStateChange && type != QEvent::FocusIn
+         && type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked && type != QEvent::MouseButtonPress)
         || !watched->isWindowType())
         return false;
     auto *window = static_cast<QWindow *>(watched);
@@ -100,22 +104,33 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowUnblocked:
         m_blocked.removeAll(window);
         break;
-    case QEvent::Show: {
-        m_shown.removeAll(window);
-        m_shown.append(window);
-        // A new modal window takes the keyboard; any other window shows under
-        // the modal windows, but for one a modal window opened itself.
-        const QList<QWindow *> modal = shownModalWindows();
-        const bool own = std::any_of(modal.cbegin(), modal.cend(),
-                                     [window](const QWindow *m) { return belongsTo(window, m); });
-        schedule(window->isModal() ? Raise | Activate : own ? 0 : Raise);
+    case QEvent::Show:
+        shown(window);
         break;
-    }
+    case QEvent::MouseButtonPress:
+        // clicked: the photographer has seen it and wants it
+        if (std::find(m_held.cbegin(), m_held.cend(), window) != m_held.cend()) {
+            release(window);
+            window->requestActivate();
+        }
+        break;
+    case QEvent::Hide:
+        release(window);
+        // Answered or closed with the keyboard: the window that still needs
+        // an answer takes it (a manager may give it elsewhere, none gives it
+        // to the screen's root).
+        if (window == QGuiApplication::focusWindow()) {
+            // until then the keyboard is still the program's to give
+            m_handingOver = true;
+            schedule(Activate);
+        }
+        break;
     case QEvent::WindowStateChange:
         // minimised on its own, or the program brought back without it
         schedule(Restore | Raise);
         break;
     default:
+        m_handingOver = false;
         // The photographer clicked a window a modal window blocks, or the
         // program brought one forward: the answer is wanted first.
         if (blocked(window))
@@ -123,6 +138,48 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+bool ModalWindowKeeper::programHasKeyboard()
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow();
+}
+
+void ModalWindowKeeper::shown(QWindow *window)
+{
+    m_shown.removeAll(window);
+    m_shown.append(window);
+    // Shown while the photographer types in another program, by the program
+    // itself (a camera's error, a question of the import): the platform
+    // maps it without the keyboard (the property is read as it maps), and
+    // it asks for attention once mapped. The first window of the program
+    // is the one the photographer started, and takes the keyboard.
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const bool running = std::any_of(windows.cbegin(), windows.cend(),
+                                     [window](const QWindow *w) { return w != window && ordinary(w) && onScreen(w); });
+    const bool quiet = running && !programHasKeyboard() && !m_handingOver;
+    window->setProperty(kShowWithoutActivating, quiet);
+    if (quiet)
+        m_alert.append(window);
+    if (quiet && window->isModal() && !(window->flags() & Qt::WindowDoesNotAcceptFocus)) {
+        m_held.append(window);
+        window->setFlags(window->flags() | Qt::WindowDoesNotAcceptFocus);
+    }
+    // A new modal window takes the keyboard; any other window shows under
+    // the modal windows, but for one a modal window opened itself.
+    const QList<QWindow *> modal = shownModalWindows();
+    const bool own = std::any_of(modal.cbegin(), modal.cend(),
+                                 [window](const QWindow *m) { return belongsTo(window, m); });
+    schedule((window->isModal() ? Raise | (quiet ? 0 : Activate) : own ? 0 : Raise) | (quiet ? Alert : 0));
+}
+
+void ModalWindowKeeper::release(QWindow *window)
+{
+    const auto at = std::find(m_held.begin(), m_held.end(), window);
+    if (at == m_held.end())
+        return;
+    m_held.erase(at);
+    window->setFlags(window->flags() & ~Qt::WindowDoesNotAcceptFocus);
 }
 
 bool ModalWindowKeeper::blocked(const QWindow *window) const
@@ -161,6 +218,12 @@ void ModalWindowKeeper::keep()
 {
     const int steps = m_steps;
     m_steps = 0;
+    if (steps & Alert) {
+        const QList<QPointer<QWindow>> alert = std::exchange(m_alert, {});
+        for (const QPointer<QWindow> &window : alert)
+            if (window && onScreen(window))
+                window->alert(0);
+    }
     const QList<QWindow *> modal = shownModalWindows();
     if (modal.isEmpty())
         return;
@@ -186,10 +249,14 @@ void ModalWindowKeeper::keep()
                     raise(w);
         }
     }
+    // A modal window shown quietly takes the keyboard once the photographer
+    // comes back to one of the program's windows.
     QWindow *top = QGuiApplication::modalWindow();
     const QWindow *focus = QGuiApplication::focusWindow();
-    if ((steps & Activate) && top && !minimised(top) && !(focus && belongsTo(focus, top)))
+    if ((steps & Activate) && top && !minimised(top) && !(focus && belongsTo(focus, top))) {
+        release(top);
         top->requestActivate();
+    }
 }
 
 } // namespace kavrotether

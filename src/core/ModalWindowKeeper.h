@@ -19,6 +19,13 @@ namespace kavrotether {
 // window cannot be minimised on its own: it comes back while another of the
 // program's windows is on screen, and one minimised with the whole program
 // comes back with it.
+// A window that asks for an answer by itself (a dialog, a modal window)
+// while the photographer types in another program shows without taking the
+// keyboard from it and asks for attention instead: the keys meant for that
+// program would answer a box nobody has seen. While the program has the
+// keyboard, such a window takes it as it shows, and when the window with
+// the keyboard goes, the keyboard goes to the window that still needs an
+// answer: without a manager it would fall to the screen's root.
 class ModalWindowKeeper : public QObject
 {
     Q_OBJECT
@@ -26,22 +33,38 @@ public:
     explicit ModalWindowKeeper(QObject *application);
     ~ModalWindowKeeper() override;
 
+    // Whether one of the program's windows has the keyboard: else the
+    // photographer works in another program.
+    static bool programHasKeyboard();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What to do once the window system's events of the moment are handled.
-    enum Step { Restore = 1, Raise = 2, Activate = 4 };
+    enum Step { Restore = 1, Raise = 2, Activate = 4, Alert = 8 };
     void schedule(int steps);
     void keep();
     QList<QWindow *> shownModalWindows();
     bool blocked(const QWindow *window) const;
+    void shown(QWindow *window);
+    // A window held back from the keyboard may take it again.
+    void release(QWindow *window);
 
     // the windows in the order they were shown: the last modal one on top
     QList<QPointer<QWindow>> m_shown;
     // the windows a modal window blocks, as the platform tells them
     QList<QPointer<QWindow>> m_blocked;
     int m_steps = 0;
+    // A window with the keyboard went and none of the program's has taken
+    // it since: a window shown meanwhile takes it.
+    bool m_handingOver = false;
+    // windows shown without the keyboard, to ask for attention once mapped
+    QList<QPointer<QWindow>> m_alert;
+    // Modal windows held back from the keyboard: the xcb platform asks for
+    // it as a modal window maps, whatever the window wants, and a manager
+    // gives it; a window that does not take the keyboard is not given it.
+    QList<QPointer<QWindow>> m_held;
 };
 
 } // namespace kavrotether

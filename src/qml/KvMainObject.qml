@@ -209,6 +209,15 @@ Item {
             font.pixelSize: 13
             font.family: utilities.getFontFamily()
         }
+        Item {
+            focus: true
+            Keys.onPressed: function(event) {
+                var answer = Shell.oneAnswerKey(event)
+                event.accepted = answer >= 0
+                if (answer > 0)
+                    mainObject.closeAtOnce()
+            }
+        }
         KvRectangleButton {
             id: closeNow
             y: closeWait.height - height

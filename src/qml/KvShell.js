@@ -159,3 +159,14 @@ function connectErrorText(texts, mode, cameraName, errCode) {
         t += nl + [texts.msg4, texts.msg4_1, texts.msg4_2, texts.msg4_3].join(nl)
     return t
 }
+
+// A window with one answer (a notice's OK, the close's "Close now") takes it
+// from the keyboard as every box does: Return, Enter, Space and Escape
+// answer it; Tab keeps the keyboard on its one button. 1 answers, 0 is
+// taken without answering, -1 is not the window's. A key held since before
+// answers nothing.
+function oneAnswerKey(event) {
+    if ([Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space, Qt.Key_Escape].indexOf(event.key) >= 0)
+        return event.isAutoRepeat ? 0 : 1
+    return event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab ? 0 : -1
+}

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Kv 1.0 as Kv
 import "KvTransferFailure.js" as Failure
+import "KvShell.js" as Shell
 
 // Tells the photographer which pictures or 6K/4K frames did not reach the
 // computer, naming camera, cause and picture, and whether the picture is
@@ -116,6 +117,17 @@ Window {
         color: "#dddddd"
         font.pixelSize: 13
         font.family: utilities.getFontFamily()
+    }
+
+    // The keyboard, which the window takes as it shows: OK from the keys.
+    Item {
+        focus: true
+        Keys.onPressed: function(event) {
+            var answer = Shell.oneAnswerKey(event)
+            event.accepted = answer >= 0
+            if (answer > 0)
+                root.close()
+        }
     }
 
     KvRectangleButton {

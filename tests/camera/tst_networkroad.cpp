@@ -445,6 +445,8 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog_data()
     QTest::newRow("right typed, Return") << QString() << kPassword << true << true << int(Qt::Key_Return) << false;
     QTest::newRow("wrong typed, Enter") << QString() << QStringLiteral("Other2026") << false << true
                                         << int(Qt::Key_Enter) << false;
+    // Cancelled: nothing reaches the camera.
+    QTest::newRow("right typed, Escape") << QString() << kPassword << false << true << int(Qt::Key_Escape) << false;
     QTest::newRow("left the network meanwhile") << QString() << kPassword << false << true << 0 << true;
 }
 
@@ -510,6 +512,14 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
         QVERIFY(QMetaObject::invokeMethod(dialog, "buttonOkClicked"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    if (answerKey == Qt::Key_Escape) {
+        QVERIFY(error.isEmpty());
+        QVERIFY(!shownPasswordDialog());
+        QCOMPARE(test::globalCallCount("SelectPnPDevice"), 0);
+        QCOMPARE(m_adapter->camConnectStatus(), int(Utilities::CamConnectSts_Error));
+        QCOMPARE(m_adapter->cameraTableCount(), 0);
+        return;
+    }
     if (connects || typed.size() <= 31) {
         // A refusal is a new request of the camera: asked again at once.
         QVERIFY(error.isEmpty());

@@ -15,7 +15,7 @@ using namespace kavrotether;
 
 namespace {
 
-enum class Action { Return, Enter, ReturnOnDefaultButton, ClickYes, ClickNo, ClickOk, CloseWindow };
+enum class Action { Return, Enter, Escape, ReturnOnDefaultButton, ClickYes, ClickNo, ClickOk, CloseWindow };
 
 CustomDialog *openDialog()
 {
@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("return, default no") << power << true << A::Return << 0 << 0;
         QTest::newRow("return, default yes") << power << false << A::Return << 1 << 0;
         QTest::newRow("enter, default yes") << power << false << A::Enter << 1 << 0;
+        QTest::newRow("escape, default yes") << power << false << A::Escape << 0 << 0;
+        QTest::newRow("ok dialog, escape") << success << true << A::Escape << 0 << 0;
         QTest::newRow("firmware, return, default yes") << firmware << false << A::Return << 0 << 1;
         QTest::newRow("return on the default yes button") << firmware << false << A::ReturnOnDefaultButton << 0 << 1;
         QTest::newRow("return on the default no button") << power << true << A::ReturnOnDefaultButton << 0 << 0;
@@ -131,6 +133,9 @@ private slots:
         case Action::Enter:
             QTest::keyClick(m_elsewhere, Qt::Key_Enter);
             QCOMPARE(typed.count(), 1);
+            break;
+        case Action::Escape:
+            QTest::keyClick(m_elsewhere, Qt::Key_Escape);
             break;
         case Action::ReturnOnDefaultButton: {
             // The default button clicks itself on Return as well.

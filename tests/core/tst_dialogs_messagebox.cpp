@@ -1,8 +1,11 @@
 #include "core/CustomMessageBox.h"
+#include "core/ModalWindowKeeper.h"
 
 #include "ModalBox.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -160,18 +163,72 @@ private slots:
     void aKeyHeldBeforeTheBoxOpenedAnswersNothing_data()
     {
         QTest::addColumn<bool>("marked");
-        QTest::newRow("marked as a repeat") << true;
-        QTest::newRow("release and press at once") << false;
+        // Typed in another program while the box opens by itself: the box
+        // takes none of it, then a Return typed in it once clicked answers.
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("marked as a repeat") << true << false;
+        QTest::newRow("release and press at once") << false << false;
+        QTest::newRow("typed in another program") << false << true;
     }
 
     void aKeyHeldBeforeTheBoxOpenedAnswersNothing()
     {
         QFETCH(bool, marked);
+        QFETCH(bool, elsewhere);
+        if (elsewhere && QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("another program's window needs an X screen (the wm run)");
         QStringList log;
         CustomMessageBox mb;
         recordSignals(&mb, &log);
         mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        mb.setDefaultButton(QMessageBox::Yes);
         bool openAfterRepeat = false;
+        if (elsewhere) {
+            ModalWindowKeeper keeper(QCoreApplication::instance());
+            QWidget ours;
+            ours.show();
+            QVERIFY(QTest::qWaitForWindowActive(&ours));
+            // the other program prints each key it gets; the manager gives
+            // it the keyboard as it shows
+            QProcess other;
+            other.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "400x300+0+0"});
+            QVERIFY(other.waitForStarted());
+            QTRY_VERIFY(!QGuiApplication::focusWindow());
+            QString got;
+            WhenBoxShown watch([&](QMessageBox *box) {
+                // a check that fails leaves no box waiting for an answer
+                const auto unblock = qScopeGuard([&mb] {
+                    if (QTest::currentTestFailed())
+                        mb.close();
+                });
+                QTRY_VERIFY(box->windowHandle()->isExposed());
+                QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "20", "lazy turn "}), 0);
+                QTRY_VERIFY((got += QString::fromLatin1(other.readAllStandardOutput()))
+                                .contains(QLatin1String("(keysym 0x6e, n)")));
+                openAfterRepeat = box->isVisible();
+                // the photographer clicks the box's text, then types Return
+                const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                const QPoint at = text->mapToGlobal(text->rect().center());
+                QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()),
+                                                                       QString::number(at.y()), "click", "1"}),
+                         0);
+                // the X server's word: Qt may count the box active before
+                const auto xFocus = [] {
+                    QProcess focus;
+                    focus.start(QStringLiteral("xdotool"), {"getwindowfocus"});
+                    focus.waitForFinished();
+                    return focus.readAllStandardOutput().trimmed().toULongLong();
+                };
+                QTRY_COMPARE(xFocus(), quint64(box->winId()));
+                QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"}), 0);
+            });
+            mb.open();
+            other.kill();
+            other.waitForFinished();
+            QVERIFY(openAfterRepeat);
+            QTRY_COMPARE(log, (QStringList{"visible", "buttonClicked", "yes", "hidden"}));
+            return;
+        }
         WhenBoxShown watch([&](QMessageBox *box) {
             const auto send = [box](QEvent::Type type, bool repeat, quint64 time) {
                 QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);

@@ -300,6 +300,26 @@ TestCase {
             { tag: "failure notice up at the close", before: fullDisk,
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true },
+            // Every window of the close answered from the keyboard, as it
+            // takes it when it shows.
+            { tag: "closed at once by Return, box by Escape",
+              end: function(o) { typeInto(o.closeWaitWindow, [Qt.Key_Return]) },
+              givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
+              log: ["wait.start", "wait.cancel"].concat(stops), answerKeys: [Qt.Key_Escape],
+              box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
+            { tag: "closed at once by Escape, box by Enter",
+              end: function(o) { typeInto(o.closeWaitWindow, [Qt.Key_Escape]) },
+              givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
+              log: ["wait.start", "wait.cancel"].concat(stops), answerKeys: [Qt.Key_Enter],
+              box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
+            { tag: "closed at once by Tab then Space, box by Space",
+              end: function(o) { typeInto(o.closeWaitWindow, [Qt.Key_Tab, Qt.Key_Space]) },
+              givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
+              log: ["wait.start", "wait.cancel"].concat(stops), answerKeys: [Qt.Key_Space],
+              box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
+            { tag: "failure notice up at the close, answered by Return", before: fullDisk,
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true, answerKeys: [Qt.Key_Return] },
             { tag: "bulb exposure open", remaining: 0,
               before: function(o) { o.mainWindow.bulbRecStartFlg = true },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
@@ -311,6 +331,18 @@ TestCase {
               log: ["wait.start"].concat(stops),
               box: ["Studio-A: the camera did not deliver it \u2013 a picture was not kept."] }
         ]
+    }
+    // The keys typed, once the window has the keyboard.
+    function typeInto(window, keys) {
+        tryVerify(function() { return keyboard.focusWindow() === window }, 5000)
+        keys.forEach(function(key) { keyClick(key) })
+    }
+    // A notice answered from the keyboard, or by its button.
+    function answer(notice, keys) {
+        if (keys)
+            typeInto(notice, keys)
+        else
+            mouseClick(notice.okButton)
     }
     function test_closeWaitsForPicturesOnTheirWay(data) {
         var o = createMainObject()
@@ -355,7 +387,7 @@ TestCase {
             wait(200)
             compare(log, data.log)
             verify(o.mainWindow.failureNotice.visible)
-            mouseClick(o.mainWindow.failureNotice.okButton)
+            answer(o.mainWindow.failureNotice, data.answerKeys)
             compareLogSoon(data.log.concat(["quit"]))
             return
         }
@@ -364,7 +396,7 @@ TestCase {
         compare(o.closeBox.modality, Qt.ApplicationModal)
         compare(o.closeBox.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
                                              .concat(data.box))
-        mouseClick(o.closeBox.okButton)
+        answer(o.closeBox, data.answerKeys)
         compare(log, data.log.concat(["quit"]))
     }
 
