@@ -48,6 +48,10 @@ Window {
             return qsTr("transfer_failed_format")
         case Kv.ObjectCopy.TF_CutShort:
             return qsTr("transfer_failed_cut_short")
+        case Kv.ObjectCopy.TF_NotSelected:
+            return qsTr("transfer_failed_not_selected")
+        case Kv.ObjectCopy.TF_ExposureOpen:
+            return qsTr("transfer_failed_exposure_open")
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }

@@ -56,13 +56,15 @@ public:
     Q_ENUM(Cut6K4KState)
     // Why a file was not saved, for the photographer's notice.
     enum TransferFailure : int {
-        TF_Folder = 0,     // no folder or file name could be had
-        TF_CameraRead = 1, // the camera did not hand the file over
-        TF_Write = 2,      // the disk refused the file (read-only, failing, ...)
-        TF_Full = 3,       // the disk (or the user's quota) is full
-        TF_Closed = 4,     // the program closed before the camera's turn came
-        TF_Format = 5,     // a kind of file the program does not take (left on the camera)
-        TF_CutShort = 6    // the program closed while the camera was handing the file over
+        TF_Folder = 0,      // no folder or file name could be had
+        TF_CameraRead = 1,  // the camera did not hand the file over
+        TF_Write = 2,       // the disk refused the file (read-only, failing, ...)
+        TF_Full = 3,        // the disk (or the user's quota) is full
+        TF_Closed = 4,      // the program closed before the camera's turn came
+        TF_Format = 5,      // a kind of file the program does not take (left on the camera)
+        TF_CutShort = 6,    // the program closed while the camera was handing the file over
+        TF_NotSelected = 7, // a camera not selected made the 6K/4K burst (left on the camera)
+        TF_ExposureOpen = 8 // the camera did not end the exposure the close ended
     };
     Q_ENUM(TransferFailure)
 
@@ -78,7 +80,8 @@ public:
     Q_INVOKABLE void startObjectAdd(int handle);
     Q_INVOKABLE void startObjectReqTransfer(int handle, const QString &uuid);
     Q_INVOKABLE void startCut6K4KData(int value);
-    Q_INVOKABLE void startCut6K4KReady(int value);
+    // `uuid`: the camera that made the burst (empty: the selected one).
+    Q_INVOKABLE void startCut6K4KReady(int value, const QString &uuid = QString());
     Q_INVOKABLE void stop6K4K(int value);
     // A camera is gone (event thread, before it leaves the camera list): a
     // cut under way on it ends, and the frames it did not cut are told.

@@ -4072,6 +4072,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>el programa se cerró mientras se copiaba</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>los fotogramas solo se recortan de la cámara seleccionada</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>la cámara no terminó la exposición; su obturador sigue abierto</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… y %1 más</translation>
     </message>

@@ -4072,6 +4072,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>le programme s'est fermé pendant sa copie</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>les images ne sont découpées que depuis l'appareil sélectionné</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>l'appareil n'a pas terminé la pose ; son obturateur est encore ouvert</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… et %1 de plus</translation>
     </message>

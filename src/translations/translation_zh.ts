@@ -4072,6 +4072,14 @@
         <translation>程序在复制过程中已关闭</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>仅从所选相机中截取帧</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>相机未结束曝光；快门仍处于打开状态</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>……另有 %1 个</translation>
     </message>
