@@ -865,12 +865,8 @@ void TestShutdown::heldTransferAtClose()
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 DeviceAdapterCallback::productionTables().objectAddedNotice(a, code, param, uuid);
             };
-            if (held == Held::BulbOpen) {
-                // Nothing is given up here: the close's wait ends on the
-                // pictures, however slow the steps between them.
-                WorkerThread::setStopTimeLimit(kWaitMs);
+            if (held == Held::BulbOpen)
                 DeviceAdapterCallback::setDispatchTables(&m_tables);
-            }
             if (held == Held::BulbNotEnded)
                 kvrsim::failNext(call.toStdString(), 1, 0, KVR_ERR_REFUSED, selected);
             if (held == Held::BulbAnnouncedLate || held == Held::BulbMirrored)
@@ -881,6 +877,17 @@ void TestShutdown::heldTransferAtClose()
             if (held == Held::BulbMirrored)
                 QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2,
                                           kWaitMs);
+            if (held == Held::BulbOpen) {
+                // Nothing is given up here: the close's wait ends on the
+                // pictures, however slow the steps between them; the stops
+                // after it keep their limit.
+                WorkerThread::setStopTimeLimit(kWaitMs);
+                QSignalSpy waited(adapter->pictureWait(), &PictureWait::ended);
+                QVERIFY(adapter->pictureWait()->start());
+                QVERIFY(waited.wait(kWaitMs));
+                QCOMPARE(waited.at(0).at(0).toBool(), true);
+                WorkerThread::setStopTimeLimit(kChildStopLimitMs);
+            }
             QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
             if (held == Held::BulbAnnouncedLate)
                 for (const quint32 handle : {0x101u, 0x102u})
@@ -898,12 +905,36 @@ void TestShutdown::heldTransferAtClose()
             }
             endAsMain(adapter, owners, exit);
         }
-        kvrsim::delayNext(call.toStdString(), kSlowPictures,
-                          held == Held::SlowerReads ? 3 * kChildStopLimitMs / 2 : kChildStopLimitMs / 2);
+        const int chunkMs = held == Held::SlowerReads ? 3 * kChildStopLimitMs / 2 : kChildStopLimitMs / 2;
+        // The longer chunk: the first is held until the close's wait has
+        // been seen to go on past the time limit.
+        if (held == Held::SlowerReads)
+            kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
+        kvrsim::delayNext(call.toStdString(), kSlowPictures, chunkMs);
         for (int i = 0; i < kSlowPictures; ++i)
             (void)kvrsim::addObject(cameras[size_t(i % 2)], format, size);
         kvrsim::flush();
         QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        if (held == Held::SlowerReads) {
+            // However long the held read has run before the wait began, it
+            // stays within the library's time-out here.
+            PictureWait::setReadTimeLimit(PictureWait::kProgramReadTimeLimitMs);
+            QSignalSpy waited(adapter->pictureWait(), &PictureWait::ended);
+            QElapsedTimer sinceStart;
+            sinceStart.start();
+            QVERIFY(adapter->pictureWait()->start());
+            QTRY_VERIFY_WITH_TIMEOUT(sinceStart.hasExpired(2 * kChildStopLimitMs) || !waited.isEmpty(), kWaitMs);
+            QVERIFY(adapter->pictureWait()->waiting());
+            // From here nothing is given up by time: the wait ends on the
+            // pictures, however slow the steps between the chunks; the
+            // stops after it keep their limit.
+            WorkerThread::setStopTimeLimit(kWaitMs);
+            kvrsim::clearInjections();
+            kvrsim::delayNext(call.toStdString(), kSlowPictures - 1, chunkMs);
+            QVERIFY(waited.wait(kWaitMs));
+            QCOMPARE(waited.at(0).at(0).toBool(), true);
+            WorkerThread::setStopTimeLimit(kChildStopLimitMs);
+        }
         QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
         QCOMPARE(adapter->picturesGivenUpAtClose(), QVariantList());
         endAsMain(adapter, owners, exit);
