@@ -622,14 +622,19 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("Get_Partial_Object") << Held::SlowPictures << 2u << qint64(kvrsim::NaturalSize) << false;
     QTest::newRow("RAW burst of two cameras on its way, each chunk longer than the time limit")
         << QStringLiteral("Get_Partial_Object") << Held::SlowerReads << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("bulb exposure open at the close")
-        << QStringLiteral("Rec_Ctrl_Release") << Held::BulbOpen << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("bulb exposure the camera does not end at the close")
-        << QStringLiteral("Rec_Ctrl_Release") << Held::BulbNotEnded << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("bulb exposure whose files are announced after the close named them")
-        << QStringLiteral("Rec_Ctrl_Release") << Held::BulbAnnouncedLate << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("bulb exposure mirrored, the other camera's files first")
-        << QStringLiteral("Rec_Ctrl_Release") << Held::BulbMirrored << 2u << qint64(kvrsim::NaturalSize) << false;
+    const struct
+    {
+        const char *name;
+        Held held;
+    } bulbs[] = {
+        {"bulb exposure open at the close", Held::BulbOpen},
+        {"bulb exposure the camera does not end at the close", Held::BulbNotEnded},
+        {"bulb exposure whose files are announced after the close named them", Held::BulbAnnouncedLate},
+        {"bulb exposure mirrored, the other camera's files first", Held::BulbMirrored},
+    };
+    for (const auto &b : bulbs)
+        QTest::newRow(b.name) << QStringLiteral("Rec_Ctrl_Release") << b.held << 2u << qint64(kvrsim::NaturalSize)
+                              << false;
 }
 
 void TestShutdown::heldTransferAtClose()
