@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -202,8 +203,13 @@ public:
     // close's wait or the copy cut short by the close itself. From any
     // thread, taking nothing but a lock of its own.
     void recordPicturesGivenUp(const std::vector<PictureAtClose> &pictures, bool inFlight);
+    // A picture of that camera announced after the close named it among the
+    // files of the exposure it ended that were not yet announced: true, and
+    // it is not named again. From any thread.
+    bool namedBeforeAnnounced(const QString &uuid);
     // Those pictures, each {camera: the name the user knows it by, inFlight,
     // cutShort: the close ended a copy its camera was still making,
+    // exposureOpen: the camera did not end the exposure the close ended,
     // cardKeeps}, for the close's box once its stop steps have run (the
     // camera table waited for within the close's allowance). Until the next
     // Init.
@@ -211,7 +217,8 @@ public:
     // Ends a bulb exposure of the selected camera for the close, as the
     // shutter button does; once ended, its picture (RAW and JPEG or HEIF: two
     // files), not yet announced, is on its way for the close's wait, and
-    // what the camera never announces is named in the close's box.
+    // what the camera never announces is named in the close's box; an
+    // exposure the camera does not end is named there itself.
     Q_INVOKABLE kavrotether::Utilities::Ternary endExposureAtClose();
     // Whether the camera of that serial number keeps on its card the
     // pictures it hands the computer: not with the store location "PC".
@@ -376,7 +383,7 @@ private:
         }
     };
     std::optional<ExpectedPictures> m_expected;
-    quint64 picturesAnnounced();
+    quint64 picturesAnnounced(const QString &uuid);
     void nameExpectedPictures();
     struct PictureGivenUp
     {
@@ -384,9 +391,13 @@ private:
         quint32 handle;
         bool inFlight;
         bool cutShort;
+        bool exposureOpen = false;
     };
     std::mutex m_givenUpLock;
     std::vector<PictureGivenUp> m_givenUp;
+    // Per camera, the files nameExpectedPictures named that the camera had
+    // not announced (under m_givenUpLock).
+    QHash<QString, int> m_namedBeforeAnnounced;
 
     // Addresses and sizes handed over by the last live-view frame read.
     std::array<quintptr, 13> liveViewBuffers{};
@@ -1651,9 +1662,10 @@ public:
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_AF_Info_Get_Disp_Frame();
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_AF_Info_Get_FaceInfo();
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_AF_Info_Get_TrackingInfo();
-    // The value the selected camera attached to its notification
-    // ulGetType, into *pulParam; only result 1 counts.
-    kavrotether::Utilities::Ternary adp_KVR_func_api_GetEventTag(uint *pulParam, uint ulGetType);
+    // The value the camera (empty: the selected one) attached to its
+    // notification ulGetType, into *pulParam; only result 1 counts.
+    kavrotether::Utilities::Ternary adp_KVR_func_api_GetEventTag(uint *pulParam, uint ulGetType,
+                                                                 const QString &device_uuid = QString());
 
     // The overlay's reads of the AF records (shooting/AfDataAccessors.def).
 #define KAVRO_AF_DECLARE_VALUE(name, expression) Q_INVOKABLE int name() const;
@@ -1833,10 +1845,12 @@ public:
                                                                                       QString device_uuid = QString());
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_Get_Object_FileName(
         uint ObjHandle, KVR_STRUCT_PTP_ARRAY_STRING *pFileName, QString device_uuid = QString());
-    // The cutting calls always address the selected camera. The frame call's
-    // size word goes in as the buffer's capacity and comes back as the
-    // frame's byte count.
-    Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(uint *pulParam);
+    // The cutting calls address the selected camera; the frame count also
+    // another camera's, whose burst is told under its own name. The frame
+    // call's size word goes in as the buffer's capacity and comes back as
+    // the frame's byte count.
+    Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(
+        uint *pulParam, const QString &device_uuid = QString());
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_4k6k_Cutting_Get_StreamFrame_data(uchar *pJpegBuf,
                                                                                                    uint *pJpegSize);
     // ---- end object transfer ----

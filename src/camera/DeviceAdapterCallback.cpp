@@ -489,7 +489,7 @@ bool DeviceAdapterCallback::appendLocked(quint32 type, quint32 param, const QStr
 {
     m_queue.push_back(CallbackQueueItem{type, param, uuid});
     if (type == CameraEventCode::ObjectReqTransfer)
-        ++m_picturesAnnounced;
+        ++m_picturesAnnounced[uuid];
     if (m_wakeUp)
         m_wakeUp();
     return true;
@@ -572,10 +572,10 @@ int DeviceAdapterCallback::picturesOnTheirWay() const
            }));
 }
 
-quint64 DeviceAdapterCallback::picturesAnnounced() const
+quint64 DeviceAdapterCallback::picturesAnnounced(const QString &uuid) const
 {
     QMutexLocker g(&m_queueMutex);
-    return m_picturesAnnounced;
+    return m_picturesAnnounced.value(uuid) + (uuid.isEmpty() ? 0 : m_picturesAnnounced.value(QString()));
 }
 
 void DeviceAdapterCallback::RequestInterruption()
@@ -657,7 +657,7 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
     // Once the close has taken the queue away, a picture's transfer request
     // can no longer be saved: it is named, as the ones left queued are.
     const auto nameUnsaved = [&] {
-        if (event != CameraEventCode::ObjectReqTransfer)
+        if (event != CameraEventCode::ObjectReqTransfer || adapter->namedBeforeAnnounced(uuid))
             return;
         adapter->recordPicturesGivenUp({{uuid, param}}, false);
         qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, asked for after it stopped the queue:"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -147,8 +148,9 @@ public:
     // The pictures the cameras asked the computer to take that are waiting
     // or being saved (popped, their handler not yet returned).
     int picturesOnTheirWay() const;
-    // How many pictures the cameras have asked the computer to take so far.
-    quint64 picturesAnnounced() const;
+    // How many pictures that camera has asked the computer to take so far
+    // (with those whose announcement named no camera: the selected one's).
+    quint64 picturesAnnounced(const QString &uuid) const;
 
     static const DispatchTables &productionTables();
     // Whether the worker has a handler for this code in the tables it routes
@@ -172,7 +174,7 @@ private:
     // Counted as they are popped, under the queue mutex, so that a picture
     // is never between the two counts.
     int m_picturesRunning = 0;
-    quint64 m_picturesAnnounced = 0;
+    QHash<QString, quint64> m_picturesAnnounced;
     bool m_interruptionRequested = false;
     std::function<void()> m_wakeUp;
 };

@@ -64,6 +64,7 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Init()
     {
         std::lock_guard<std::mutex> given(m_givenUpLock);
         m_givenUp.clear();
+        m_namedBeforeAnnounced.clear();
     }
     return Utilities::Ternary_True;
 }
@@ -197,11 +198,13 @@ void DeviceAdapter::stopCallbackThread()
     }
     while (d->fwupInCall.load())
         QThread::msleep(kFirmwareWaitStepMs);
-    // Counted while the receiver still counts the announcements.
-    nameExpectedPictures();
+    // Counted while the receiver still counts the announcements, and once
+    // its worker takes no more of them: one announced meanwhile is named
+    // with those left waiting, never saved as well.
     DeviceAdapterCallback *receiver = callbackReceiverObject();
     if (receiver)
         receiver->RequestInterruption();
+    nameExpectedPictures();
     if (!m_ownedReceiver)
         return;
     // Nothing queued from now on would run: take the receiver away from the
@@ -217,7 +220,7 @@ void DeviceAdapter::stopCallbackThread()
     // What waited behind it never runs: the pictures among it are named.
     std::vector<PictureAtClose> pictures;
     for (const CallbackQueueItem &item : m_ownedReceiver->pendingItems())
-        if (item.cb_event_type == CameraEventCode::ObjectReqTransfer)
+        if (item.cb_event_type == CameraEventCode::ObjectReqTransfer && !namedBeforeAnnounced(item.cb_event_uuid))
             pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
     recordPicturesGivenUp(pictures, false);
     const QString unsaved = picturesNamedAtClose(this, pictures);
@@ -424,6 +427,17 @@ void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pic
         m_givenUp.push_back({uuid, handle, inFlight, cutShort});
 }
 
+bool DeviceAdapter::namedBeforeAnnounced(const QString &uuid)
+{
+    const QString camera = uuid.isEmpty() ? camera_list_get_selected_camera_uuid() : uuid;
+    std::lock_guard<std::mutex> g(m_givenUpLock);
+    const auto it = m_namedBeforeAnnounced.find(camera);
+    if (it == m_namedBeforeAnnounced.end() || it.value() <= 0)
+        return false;
+    --it.value();
+    return true;
+}
+
 QVariantList DeviceAdapter::picturesGivenUpAtClose()
 {
     std::vector<PictureGivenUp> givenUp;
@@ -448,6 +462,7 @@ QVariantList DeviceAdapter::picturesGivenUpAtClose()
             {QStringLiteral("camera"), camera.name},
             {QStringLiteral("inFlight"), picture.inFlight},
             {QStringLiteral("cutShort"), picture.cutShort},
+            {QStringLiteral("exposureOpen"), picture.exposureOpen},
             {QStringLiteral("cardKeeps"), !camera.serialNo.isEmpty() && cardKeepsPictures(camera.serialNo)}};
     }
     return list;
@@ -459,18 +474,20 @@ int DeviceAdapter::picturesOnTheirWay()
     quint64 announced = 0;
     const bool receiving = withCallbackReceiver([&](DeviceAdapterCallback &receiver) {
         count = receiver.picturesOnTheirWay();
-        announced = receiver.picturesAnnounced();
+        if (m_expected)
+            announced = receiver.picturesAnnounced(m_expected->uuid);
     });
-    // An ended exposure's files count until its camera announces them.
+    // An ended exposure's files count until its camera announces them:
+    // another camera's pictures are not among them.
     if (receiving && m_expected)
         count += m_expected->missing(announced);
     return count;
 }
 
-quint64 DeviceAdapter::picturesAnnounced()
+quint64 DeviceAdapter::picturesAnnounced(const QString &uuid)
 {
     quint64 announced = 0;
-    (void)withCallbackReceiver([&](DeviceAdapterCallback &receiver) { announced = receiver.picturesAnnounced(); });
+    (void)withCallbackReceiver([&](DeviceAdapterCallback &receiver) { announced = receiver.picturesAnnounced(uuid); });
     return announced;
 }
 
@@ -482,19 +499,37 @@ Utilities::Ternary DeviceAdapter::endExposureAtClose()
                           || quality == Utilities::ImgInfoQ_Raw_Heif_Std;
     // Counted from before the end: the camera may announce the files while
     // the call is still under way.
-    const ExpectedPictures expected{camera_list_get_selected_camera_uuid(), picturesAnnounced(), twoFiles ? 2 : 1};
+    const QString uuid = camera_list_get_selected_camera_uuid();
+    const ExpectedPictures expected{uuid, picturesAnnounced(uuid), twoFiles ? 2 : 1};
     const Utilities::Ternary ended = adp_KVR_func_api_Rec_Ctrl_Release_cont_end();
-    if (ended == Utilities::Ternary_True)
+    if (ended == Utilities::Ternary_True) {
         m_expected = expected;
+        return ended;
+    }
+    // The shutter stays open and no picture comes: the photographer learns
+    // of the exposure in the close's box, the one thing to do being at the
+    // camera.
+    {
+        std::lock_guard<std::mutex> g(m_givenUpLock);
+        m_givenUp.push_back({uuid, 0, false, false, true});
+    }
+    qWarning().noquote() << "DeviceAdapter: the camera did not end the exposure at the close, its shutter is open:"
+                         << picturesNamedAtClose(this, {{uuid, 0}});
     return ended;
 }
 
 void DeviceAdapter::nameExpectedPictures()
 {
     const std::optional<ExpectedPictures> expected = std::exchange(m_expected, std::nullopt);
-    const int missing = expected ? expected->missing(picturesAnnounced()) : 0;
+    const int missing = expected ? expected->missing(picturesAnnounced(expected->uuid)) : 0;
     if (missing == 0)
         return;
+    // A camera slow to announce them (one that reduces a long exposure's
+    // noise first) may still do so: those are not named again.
+    {
+        std::lock_guard<std::mutex> g(m_givenUpLock);
+        m_namedBeforeAnnounced[expected->uuid] += missing;
+    }
     // Never announced: a camera that stayed silent did not deliver them;
     // ones the photographer did not wait for, the close left behind.
     const std::vector<PictureAtClose> pictures(std::size_t(missing), PictureAtClose{expected->uuid, 0});

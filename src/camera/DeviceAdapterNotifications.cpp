@@ -262,7 +262,7 @@ void DeviceAdapter::registerEventId4K6KReady(quint32 type, quint32 param, const 
     if (!pcReceivesFiles(d->fileTarget.load()))
         return;
     if (ObjectCopy *copy = ApplicationData::getObjectCopy())
-        copy->startCut6K4KReady(int(param));
+        copy->startCut6K4KReady(int(param), uuid);
 }
 
 void DeviceAdapter::registerEventId4K6KStop(quint32 type, quint32 param)

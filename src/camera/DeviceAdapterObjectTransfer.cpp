@@ -136,10 +136,11 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Object_FileName(uint ObjH
         callCamera(cameraOf(*this, device_uuid), KVR_func_api_Get_Object_FileName, quint32(ObjHandle), pFileName));
 }
 
-Utilities::Ternary DeviceAdapter::adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(uint *pulParam)
+Utilities::Ternary DeviceAdapter::adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(uint *pulParam,
+                                                                               const QString &device_uuid)
 {
     quint32 value = 0;
-    const quint8 r = callSelectedCamera(KVR_func_api_4k6k_Cutting_GetNumOfFrames, &value);
+    const quint8 r = callCamera(cameraOf(*this, device_uuid), KVR_func_api_4k6k_Cutting_GetNumOfFrames, &value);
     if (pulParam)
         *pulParam = value;
     return ternary(r);

@@ -668,9 +668,10 @@ Item {
         }
         var lost = typeof sdkDevice.picturesGivenUpAtClose === "function" ? sdkDevice.picturesGivenUpAtClose() : []
         lost.forEach(function(p) {
-            var cause = !p.inFlight ? Kv.ObjectCopy.TF_Closed
-                                    : p.cutShort ? Kv.ObjectCopy.TF_CutShort : Kv.ObjectCopy.TF_CameraRead
-            givenUpBox.report("", "", p.camera, cause, true, p.cardKeeps)
+            var cause = p.exposureOpen ? Kv.ObjectCopy.TF_ExposureOpen
+                      : !p.inFlight ? Kv.ObjectCopy.TF_Closed
+                      : p.cutShort ? Kv.ObjectCopy.TF_CutShort : Kv.ObjectCopy.TF_CameraRead
+            givenUpBox.report("", "", p.camera, cause, true, p.cardKeeps && !p.exposureOpen)
         })
         centreOverMain(givenUpBox)
         if (!givenUpBox.showCollected())

@@ -53,6 +53,10 @@ Window {
             return qsTr("transfer_failed_not_offered")
         case Kv.ObjectCopy.TF_LeftHidden:
             return Failure.fill(qsTr("transfer_failed_left"), [detail])
+        case Kv.ObjectCopy.TF_NotSelected:
+            return qsTr("transfer_failed_not_selected")
+        case Kv.ObjectCopy.TF_ExposureOpen:
+            return qsTr("transfer_failed_exposure_open")
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }

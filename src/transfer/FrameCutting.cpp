@@ -155,20 +155,33 @@ bool Cut6K4KWorkers::closed() const
     return m_closed;
 }
 
-void Cut6K4KWorkers::ready()
+void Cut6K4KWorkers::ready(const QString &uuid)
 {
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     uint count = 0;
     if (!adapter)
         return;
+    const QString selected = adapter->camera_list_get_selected_camera_uuid();
+    const QString camera = uuid.isEmpty() ? selected : uuid;
     // The count comes with the ready event; a camera that does not tell it
     // there is asked for it again, and one that tells it neither way has
-    // its burst named, so it is known to be the camera's to crop.
-    if (adapter->adp_KVR_func_api_GetEventTag(&count, kReadyEvent) != Utilities::Ternary_True
-        && adapter->adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(&count) != Utilities::Ternary_True) {
+    // its burst named, so it is known to be the camera's to crop. Each is
+    // the burst's own camera's, and so is the name it is told under.
+    if (adapter->adp_KVR_func_api_GetEventTag(&count, kReadyEvent, camera) != Utilities::Ternary_True
+        && adapter->adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(&count, camera) != Utilities::Ternary_True) {
         if (!closed())
-            m_copy.reportFramesNotCut(QString(), 0, QStringLiteral("the camera did not tell the frame count"),
+            m_copy.reportFramesNotCut(ObjectCopy::cameraName(camera), 0,
+                                      QStringLiteral("the camera did not tell the frame count"),
                                       ObjectCopy::TF_CameraRead);
+        return;
+    }
+    // Frames are read from the selected camera alone: another camera's
+    // burst stays on its card, told under its name.
+    if (camera != selected) {
+        if (!closed())
+            m_copy.reportFramesNotCut(
+                ObjectCopy::cameraName(camera), int(std::min<uint>(count, std::numeric_limits<int>::max())),
+                QStringLiteral("the burst is not the selected camera's"), ObjectCopy::TF_NotSelected);
         return;
     }
     {

@@ -25,7 +25,8 @@ class Cut6K4KWorkers
 public:
     explicit Cut6K4KWorkers(ObjectCopy &copy) : m_copy(copy) {}
 
-    void ready();
+    // `uuid`: the camera that made the burst (empty: the selected one).
+    void ready(const QString &uuid);
     // `run`: this start's number, told back with the end of its cut.
     void start6K4K(int run);
     void frame();

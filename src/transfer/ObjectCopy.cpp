@@ -259,9 +259,9 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
     }
 }
 
-void ObjectCopy::startCut6K4KReady(int)
+void ObjectCopy::startCut6K4KReady(int, const QString &uuid)
 {
-    d->readyJobs.post([d = d] { d->cutter.ready(); });
+    d->readyJobs.post([d = d, uuid] { d->cutter.ready(uuid); });
 }
 
 void ObjectCopy::startCut6K4KData(int)

@@ -68,7 +68,9 @@ public:
         TF_MovieNotOffered = 7,
         // The file could not be moved into place nor removed: what arrived
         // of it stays under its hidden temporary name, the failure's reason.
-        TF_LeftHidden = 8
+        TF_LeftHidden = 8,
+        TF_NotSelected = 9,  // a camera not selected made the 6K/4K burst (left on the camera)
+        TF_ExposureOpen = 10 // the camera did not end the exposure the close ended
     };
     Q_ENUM(TransferFailure)
 
@@ -84,7 +86,8 @@ public:
     Q_INVOKABLE void startObjectAdd(int handle);
     Q_INVOKABLE void startObjectReqTransfer(int handle, const QString &uuid);
     Q_INVOKABLE void startCut6K4KData(int value);
-    Q_INVOKABLE void startCut6K4KReady(int value);
+    // `uuid`: the camera that made the burst (empty: the selected one).
+    Q_INVOKABLE void startCut6K4KReady(int value, const QString &uuid = QString());
     Q_INVOKABLE void stop6K4K(int value);
     // A camera is gone (event thread, before it leaves the camera list): a
     // cut under way on it ends, and the frames it did not cut are told.

@@ -4080,6 +4080,14 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>%1: %3 – %2 wurde nicht unter seinem eigenen Namen gespeichert.</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>Einzelbilder werden nur aus der ausgewählten Kamera herausgeschnitten</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>die Kamera hat die Belichtung nicht beendet; ihr Verschluss ist noch offen</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… und %1 weitere</translation>
     </message>

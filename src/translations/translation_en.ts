@@ -4080,6 +4080,14 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>%1: %3 – %2 was not saved under its own name.</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>frames are cut only from the selected camera</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>the camera did not end the exposure; its shutter is still open</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>... and %1 more</translation>
     </message>

@@ -4080,6 +4080,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>%1: %3 – %2 no se guardó con su propio nombre.</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>los fotogramas solo se recortan de la cámara seleccionada</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>la cámara no terminó la exposición; su obturador sigue abierto</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… y %1 más</translation>
     </message>

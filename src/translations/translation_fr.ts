@@ -4080,6 +4080,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>%1 : %3 – %2 n&apos;a pas été enregistrée sous son propre nom.</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>les images ne sont découpées que depuis l'appareil sélectionné</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>l'appareil n'a pas terminé la pose ; son obturateur est encore ouvert</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… et %1 de plus</translation>
     </message>

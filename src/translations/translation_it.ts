@@ -4080,6 +4080,14 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>%1: %3 – %2 non è stata salvata con il proprio nome.</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>i fotogrammi si ritagliano solo dalla fotocamera selezionata</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>la fotocamera non ha terminato l'esposizione; l'otturatore è ancora aperto</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… e altri %1</translation>
     </message>

@@ -4080,6 +4080,14 @@
         <translation>%1: %3 – %2は本来の名前では保存されていません。</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>コマの切り出しは選択中のカメラからのみ行います</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>カメラが露光を終了しませんでした。シャッターは開いたままです</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>ほか %1 件</translation>
     </message>

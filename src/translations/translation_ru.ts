@@ -4080,6 +4080,14 @@
         <translation>%1: %3 – %2 не сохранён под своим именем.</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>кадры вырезаются только из выбранной камеры</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>камера не завершила экспозицию; её затвор всё ещё открыт</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… и ещё %1</translation>
     </message>

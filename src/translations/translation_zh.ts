@@ -4080,6 +4080,14 @@
         <translation>%1：%3 – %2未以其原文件名保存。</translation>
     </message>
     <message>
+        <source>transfer_failed_not_selected</source>
+        <translation>仅从所选相机中截取帧</translation>
+    </message>
+    <message>
+        <source>transfer_failed_exposure_open</source>
+        <translation>相机未结束曝光；快门仍处于打开状态</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>……另有 %1 个</translation>
     </message>

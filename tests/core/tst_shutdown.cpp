@@ -5,6 +5,7 @@
 // not finished again.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -91,7 +93,9 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // session before it, the network search's stop found the SDK lock taken past
 // the time limit, or the search's stop gave up on a call that came back; or
 // the cameras' pictures come slowly, each read within the time limit or
-// longer (a large chunk over a slow network); or a bulb exposure is open.
+// longer (a large chunk over a slow network); or a bulb exposure is open:
+// its camera ends it, refuses to, announces its files only once the close
+// named them, or is mirrored to a camera whose files come first.
 // Last, a termination signal comes while slow pictures are on their way,
 // or a second one while the close waits for a picture held in its read.
 enum class Held {
@@ -112,9 +116,21 @@ enum class Held {
     SlowPictures,
     SlowerReads,
     BulbOpen,
+    BulbNotEnded,
+    BulbAnnouncedLate,
+    BulbMirrored,
     Signalled,
     SignalledTwice
 };
+
+// Set once the close's wait for the pictures has begun.
+std::atomic<bool> g_closeWaits{false};
+
+bool bulb(Held held)
+{
+    return held == Held::BulbOpen || held == Held::BulbNotEnded || held == Held::BulbAnnouncedLate
+           || held == Held::BulbMirrored;
+}
 
 // Closes the program the way the given path does; the destructor path
 // leaves the adapter gone and finishes the SDK itself, as main would.
@@ -613,8 +629,19 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("Get_Partial_Object") << Held::SlowPictures << 2u << qint64(kvrsim::NaturalSize) << false;
     QTest::newRow("RAW burst of two cameras on its way, each chunk longer than the time limit")
         << QStringLiteral("Get_Partial_Object") << Held::SlowerReads << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("bulb exposure open at the close")
-        << QStringLiteral("Rec_Ctrl_Release") << Held::BulbOpen << 2u << qint64(kvrsim::NaturalSize) << false;
+    const struct
+    {
+        const char *name;
+        Held held;
+    } bulbs[] = {
+        {"bulb exposure open at the close", Held::BulbOpen},
+        {"bulb exposure the camera does not end at the close", Held::BulbNotEnded},
+        {"bulb exposure whose files are announced after the close named them", Held::BulbAnnouncedLate},
+        {"bulb exposure mirrored, the other camera's files first", Held::BulbMirrored},
+    };
+    for (const auto &b : bulbs)
+        QTest::newRow(b.name) << QStringLiteral("Rec_Ctrl_Release") << b.held << 2u << qint64(kvrsim::NaturalSize)
+                              << false;
     QTest::newRow("RAW burst of two cameras on its way at a termination signal")
         << QStringLiteral("Get_Partial_Object") << Held::Signalled << 2u << qint64(kvrsim::NaturalSize) << false;
     QTest::newRow("second termination signal while the close waits for a held picture")
@@ -660,7 +687,7 @@ void TestShutdown::heldTransferAtClose()
         const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen
                               || held == Held::Signalled;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
-                 held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved
+                 held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
                      && held != Held::SignalledTwice);
         if (held == Held::SignalledTwice)
             QVERIFY2(errors.contains(QStringLiteral("%1 pictures on their way not saved").arg(kSlowPictures)),
@@ -669,7 +696,7 @@ void TestShutdown::heldTransferAtClose()
         // or not); every picture that came, slowly, and nothing left unsaved
         // (the bulb's RAW and JPEG).
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
-                 held == Held::BulbOpen ? 2 : allSaved ? kSlowPictures : 0);
+                 held == Held::BulbOpen || held == Held::BulbMirrored ? 2 : allSaved ? kSlowPictures : 0);
         if (allSaved)
             QVERIFY2(!errors.contains(QLatin1String("not saved by the close")), qPrintable(errors.right(3000)));
         // The pictures the close leaves unsaved stay named in the log (here
@@ -824,7 +851,7 @@ void TestShutdown::heldTransferAtClose()
     const std::vector<int> cameras = kvrsim::cameras();
     QVERIFY(cameras.size() >= 2);
     const bool signalled = held == Held::Signalled || held == Held::SignalledTwice;
-    if (held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen || signalled) {
+    if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
         // they take longer than the stop's time limit, each chunk less, or
@@ -835,35 +862,106 @@ void TestShutdown::heldTransferAtClose()
             kvrsim::turnDial(camera, "fileTarget", 1);
             kvrsim::turnDial(camera, "imgInfoQuality", 4);
         }
-        if (held == Held::BulbOpen) {
+        if (bulb(held)) {
             // The close ends the exposure as the shutter button would, and
             // waits for its picture, which the camera announces after.
-            kvrsim::turnDial(cameras[0], "shutterSpeed", 0xFFFFFFFFu);
+            const std::string selected = kvrsim::uuidOf(cameras[0]);
+            const QString other = QString::fromStdString(kvrsim::uuidOf(cameras[1]));
+            if (held == Held::BulbMirrored)
+                adapter->withCameraTable([&](QMap<QString, CameraInfo> &table) {
+                    table[other].powerOnMode = 1;
+                    table[other].sendCmdEnable = 1;
+                });
+            for (const int camera : {cameras[0], cameras[1]})
+                kvrsim::turnDial(camera, "shutterSpeed", 0xFFFFFFFFu);
             QTRY_COMPARE_WITH_TIMEOUT(int(adapter->imgInfoQuality()), int(Utilities::ImgInfoQ_Raw_Fine), kWaitMs);
             QCOMPARE(adapter->adp_KVR_func_api_Rec_Ctrl_Release_cont_start(), Utilities::Ternary_True);
             kvrsim::flush();
             QCOMPARE(adapter->picturesOnTheirWay(), 0);
-            // The camera takes a while over the exposure before it asks the
-            // computer to take the picture.
+            // The camera asks the computer to take the picture only once the
+            // close waits for it; one that is still reducing noise says the
+            // exposure ended and announces nothing yet.
+            connect(adapter->pictureWait(), &PictureWait::waitingChanged, [] { g_closeWaits = true; });
             m_tables = DeviceAdapterCallback::productionTables();
             m_tables.objectAddedNotice = [](DeviceAdapter &a, quint32 code, quint32 param, const QString &uuid) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(kChildStopLimitMs / 2));
+                QElapsedTimer waited;
+                waited.start();
+                while (!g_closeWaits && !waited.hasExpired(kWaitMs))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 DeviceAdapterCallback::productionTables().objectAddedNotice(a, code, param, uuid);
             };
-            DeviceAdapterCallback::setDispatchTables(&m_tables);
-            QCOMPARE(adapter->endExposureAtClose(), Utilities::Ternary_True);
+            if (held == Held::BulbOpen)
+                DeviceAdapterCallback::setDispatchTables(&m_tables);
+            if (held == Held::BulbNotEnded)
+                kvrsim::failNext(call.toStdString(), 1, 0, KVR_ERR_REFUSED, selected);
+            if (held == Held::BulbAnnouncedLate || held == Held::BulbMirrored)
+                kvrsim::failNext(call.toStdString(), 1, 1, KVR_ERR_NONE, selected);
+            QCOMPARE(adapter->endExposureAtClose(),
+                     held == Held::BulbNotEnded ? Utilities::Ternary_False : Utilities::Ternary_True);
+            // The other camera's files are saved before the close waits.
+            if (held == Held::BulbMirrored)
+                QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2,
+                                          kWaitMs);
+            if (held == Held::BulbOpen) {
+                // Nothing is given up here: the close's wait ends on the
+                // pictures, however slow the steps between them; the stops
+                // after it keep their limit.
+                WorkerThread::setStopTimeLimit(kWaitMs);
+                QSignalSpy waited(adapter->pictureWait(), &PictureWait::ended);
+                QVERIFY(adapter->pictureWait()->start());
+                QVERIFY(waited.wait(kWaitMs));
+                QCOMPARE(waited.at(0).at(0).toBool(), true);
+                WorkerThread::setStopTimeLimit(kChildStopLimitMs);
+            }
             QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
-            QCOMPARE(adapter->picturesGivenUpAtClose(), QVariantList());
+            if (held == Held::BulbAnnouncedLate)
+                for (const quint32 handle : {0x101u, 0x102u})
+                    (void)DeviceAdapterCallback::registerCallback(CameraEventCode::ObjectReqTransfer, handle,
+                                                                  selected.c_str());
+            // Each of the selected camera's files is named once, under its
+            // name; the exposure the camera did not end once, by itself.
+            const QVariantList givenUp = adapter->picturesGivenUpAtClose();
+            const int named = held == Held::BulbNotEnded ? 1 : held == Held::BulbOpen ? 0 : 2;
+            QCOMPARE(givenUp.size(), named);
+            const QString name = adapter->camera_list_get_camera_individual_id(QString::fromStdString(selected));
+            for (const QVariant &picture : givenUp) {
+                QCOMPARE(picture.toMap().value("camera").toString(), name);
+                QCOMPARE(picture.toMap().value("exposureOpen").toBool(), held == Held::BulbNotEnded);
+            }
             endAsMain(adapter, owners, exit);
         }
-        kvrsim::delayNext(call.toStdString(), kSlowPictures,
-                          held == Held::SignalledTwice ? 3'600'000
-                          : held == Held::SlowerReads  ? 3 * kChildStopLimitMs / 2
-                                                       : kChildStopLimitMs / 2);
+        const int chunkMs = held == Held::SignalledTwice ? 3'600'000
+                            : held == Held::SlowerReads  ? 3 * kChildStopLimitMs / 2
+                                                         : kChildStopLimitMs / 2;
+        // The longer chunk: the first is held until the close's wait has
+        // been seen to go on past the time limit.
+        if (held == Held::SlowerReads)
+            kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
+        kvrsim::delayNext(call.toStdString(), kSlowPictures, chunkMs);
         for (int i = 0; i < kSlowPictures; ++i)
             (void)kvrsim::addObject(cameras[size_t(i % 2)], format, size);
         kvrsim::flush();
         QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        if (held == Held::SlowerReads) {
+            // However long the held read has run before the wait began, it
+            // stays within the library's time-out here.
+            PictureWait::setReadTimeLimit(PictureWait::kProgramReadTimeLimitMs);
+            QSignalSpy waited(adapter->pictureWait(), &PictureWait::ended);
+            QElapsedTimer sinceStart;
+            sinceStart.start();
+            QVERIFY(adapter->pictureWait()->start());
+            QTRY_VERIFY_WITH_TIMEOUT(sinceStart.hasExpired(2 * kChildStopLimitMs) || !waited.isEmpty(), kWaitMs);
+            QVERIFY(adapter->pictureWait()->waiting());
+            // From here nothing is given up by time: the wait ends on the
+            // pictures, however slow the steps between the chunks; the
+            // stops after it keep their limit.
+            WorkerThread::setStopTimeLimit(kWaitMs);
+            kvrsim::clearInjections();
+            kvrsim::delayNext(call.toStdString(), kSlowPictures - 1, chunkMs);
+            QVERIFY(waited.wait(kWaitMs));
+            QCOMPARE(waited.at(0).at(0).toBool(), true);
+            WorkerThread::setStopTimeLimit(kChildStopLimitMs);
+        }
         if (signalled) {
             // No interface: the signal's close waits for the pictures and
             // ends the event loop; the second signal comes as that wait

@@ -40,6 +40,8 @@ TestCase {
         // The exposure's picture is on its way once the camera was told to end it.
         device.endExposureAtClose = function() {
             log.push("endExposureAtClose")
+            if (!exposureEnds)
+                return Kv.Utilities.Ternary_False
             waitStandIn.remaining += 1
             return Kv.Utilities.Ternary_True
         }
@@ -93,6 +95,7 @@ TestCase {
     }
     property var givenUpStandIn: []
     property bool firmwareRuns: false
+    property bool exposureEnds: true
 
     QtObject {
         id: folderStandIn
@@ -113,6 +116,7 @@ TestCase {
         waitStandIn.waiting = false
         givenUpStandIn = []
         firmwareRuns = false
+        exposureEnds = true
         if (made) {
             made.waitingNotices = []
             made.closeBox.visible = false
@@ -329,7 +333,14 @@ TestCase {
             { tag: "termination signal, camera stops answering", signal: true, end: function(o) { waitStandIn.finish(false) },
               givenUp: [{ camera: "Studio-A", inFlight: true, cardKeeps: false }],
               log: ["wait.start"].concat(stops),
-              box: ["Studio-A: the camera did not deliver it \u2013 a picture was not kept."] }
+              box: ["Studio-A: the camera did not deliver it \u2013 a picture was not kept."] },
+            { tag: "bulb exposure the camera does not end",
+              before: function(o) { o.mainWindow.bulbRecStartFlg = true; exposureEnds = false },
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [{ camera: "Studio-A", inFlight: false, exposureOpen: true, cardKeeps: true }],
+              log: ["endExposureAtClose", "wait.start"].concat(stops),
+              box: ["Studio-A: the camera did not end the exposure; its shutter is still open \u2013 a picture was"
+                    + " not kept."] }
         ]
     }
     // The keys typed, once the window has the keyboard.
@@ -360,7 +371,7 @@ TestCase {
         verify(o.mainWindow.visible)
         var opening = log.slice()
         compare(opening[opening.length - 1], "wait.start")
-        verify(!o.mainWindow.bulbRecStartFlg)
+        verify(o.mainWindow.bulbRecStartFlg === !exposureEnds)
         verify(o.closeWaitWindow.visible)
         compare(o.closeWaitWindow.text, "Pictures are still being saved on the computer (" + waitStandIn.remaining
                                          + " left). The program closes once they are saved.")

@@ -1555,6 +1555,9 @@ void TestObjectTransfer::cutting_data()
     QTest::newRow("frame numbers run out")
         << QStringList{"IMG_0001_2147483640.jpg"} << 0xFFFFFFFFu << "" << lastNumbers << none << 0 << 7 << INT_MAX - 7;
     QTest::newRow("camera lost") << QStringList() << 3u << "lost" << none << none << 0 << 0 << 3;
+    QTest::newRow("burst of a camera not selected") << QStringList() << 3u << "other" << none << none << 0 << 0 << 3;
+    QTest::newRow("burst of a camera not selected that tells no count")
+        << QStringList() << 3u << "other, no count" << none << none << 0 << 0 << 0;
 }
 
 void TestObjectTransfer::cutting()
@@ -1587,6 +1590,25 @@ void TestObjectTransfer::cutting()
     if (fault == "unlistable")
         storage.emplace(folder(), FaultyStorage::Unlistable);
 
+    if (fault.startsWith("other")) {
+        // Not cut from the selected camera, and told under its own camera's
+        // name, with its own count.
+        int otherIndex = -1;
+        const QString other = otherCamera(&otherIndex);
+        const QString name = m_fixture->camera_list_get_camera_individual_id(other);
+        QVERIFY(otherIndex >= 0 && !name.isEmpty() && name != m_fixture->camera_list_get_camera_individual_id(m_uuid));
+        for (const char *call : {"GetEventTag", "4k6k_Cutting_GetNumOfFrames"})
+            if (fault.endsWith("no count"))
+                kvrsim::failNext(call, 1, 0, KVR_ERR_REFUSED, other.toStdString());
+        kvrsim::offerCut(otherIndex, offered);
+        QTRY_VERIFY((m_fixture.deliverAndRun(), counted.count() == 1));
+        QCOMPARE(counted.at(0).at(0).toInt(), notCut);
+        QCOMPARE(counted.at(0).at(2).toString(), name);
+        QCOMPARE(counted.at(0).at(3).toInt(), int(notCut ? ObjectCopy::TF_NotSelected : ObjectCopy::TF_CameraRead));
+        QVERIFY(m_copy->cut6K4KState() != ObjectCopy::CT6K4K_Confirm);
+        QCOMPARE(callCount(m_index, "Rec_Ctrl_4K6K") + callCount(otherIndex, "Rec_Ctrl_4K6K"), 0);
+        return;
+    }
     kvrsim::offerCut(m_index, offered);
     QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm));
     QCOMPARE(m_copy->cut6K4KDataNum(), int(std::min<uint>(offered, INT_MAX)));

@@ -287,10 +287,12 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_AF_Info_Get_TrackingInfo()
     return anySuccess(result);
 }
 
-Utilities::Ternary DeviceAdapter::adp_KVR_func_api_GetEventTag(uint *pulParam, uint ulGetType)
+Utilities::Ternary DeviceAdapter::adp_KVR_func_api_GetEventTag(uint *pulParam, uint ulGetType,
+                                                               const QString &device_uuid)
 {
     quint32 value = 0;
-    if (callSelectedCamera(KVR_func_api_GetEventTag, &value, quint32(ulGetType)) != 1)
+    const QString uuid = device_uuid.isEmpty() ? camera_list_get_selected_camera_uuid() : device_uuid;
+    if (callCamera(uuid, KVR_func_api_GetEventTag, &value, quint32(ulGetType)) != 1)
         return Utilities::Ternary_False;
     if (pulParam)
         *pulParam = value;
