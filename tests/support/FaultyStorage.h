@@ -15,7 +15,8 @@ Call cLibrary(const char *name)
 }
 
 // A folder whose storage fails as a full disk does (every write refused with
-// ENOSPC), as a share that takes the bytes and refuses the sync (EIO), or as
+// ENOSPC), as a disk with one block left (the first file written to takes
+// it; every write past it, or to any other file, is refused), as a share that takes the bytes and refuses the sync (EIO), or as
 // one whose listing is refused (EACCES) while its files can be made, for as
 // long as the object lives. The C library's write and fsync are stood in
 // for in the executable that links FaultyStorage.cpp (opendir too); descriptors of files
@@ -23,7 +24,8 @@ Call cLibrary(const char *name)
 class FaultyStorage
 {
 public:
-    enum Fault { Full = 1, SyncRefused, Unlistable };
+    enum Fault { Full = 1, SyncRefused, Unlistable, LastBlock };
+    static constexpr qsizetype kBlockBytes = 4096;
     FaultyStorage(const QString &folder, Fault fault);
     ~FaultyStorage();
     FaultyStorage(const FaultyStorage &) = delete;
