@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopeGuard>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -347,9 +349,26 @@ public:
         qWarning("Settings: %s could not be saved: %s", qUtf8Printable(file.fileName()),
                  file.refused() ? "not a regular file" : qUtf8Printable(reason));
         QMetaObject::invokeMethod(
-            q, [owner = q, folder, cause, reason] { emit owner->settingsNotSaved(folder, cause, reason); },
-            Qt::QueuedConnection);
+            q, [this, folder, cause, reason] { announce({folder, cause, reason}); }, Qt::QueuedConnection);
     }
+
+    // A failure told at the start (a file refused when it is first read)
+    // comes before the interface listens: it waits for the first listener.
+    struct Notice
+    {
+        QString folder;
+        int cause;
+        QString reason;
+    };
+    void announce(const Notice &notice)
+    {
+        if (q->isSignalConnected(QMetaMethod::fromSignal(&ApplicationSettings::settingsNotSaved)))
+            emit q->settingsNotSaved(notice.folder, notice.cause, notice.reason);
+        else
+            unheard.append(notice);
+    }
+    // Only on this object's thread.
+    QList<Notice> unheard;
 
     // The file's key of one camera's store location. Serial numbers come
     // from cameras: a slash or a backslash would nest the key
@@ -528,6 +547,19 @@ KAVRO_APPLICATION_SETTINGS_KEYS(KAVRO_SETTING_DEFINE)
 bool ApplicationSettings::saveFile(SettingsFile &file)
 {
     return d->save(file);
+}
+
+void ApplicationSettings::connectNotify(const QMetaMethod &signal)
+{
+    if (signal != QMetaMethod::fromSignal(&ApplicationSettings::settingsNotSaved))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (const Impl::Notice &notice : std::exchange(d->unheard, {}))
+                d->announce(notice);
+        },
+        Qt::QueuedConnection);
 }
 
 void ApplicationSettings::tellIfRefused(const SettingsFile &file)

@@ -226,6 +226,10 @@ Q_SIGNALS:
     // always from the event loop of this object's thread.
     void settingsNotSaved(const QString &folder, int cause, const QString &reason);
 
+protected:
+    // A failure told before anything listened is told to the first listener.
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     class Impl;
     Impl *d;

@@ -620,8 +620,11 @@ private slots:
             write(first + 2);
         };
         write(0);
-        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
         failTwice(1);
+        // Told before anything listens (a file refused at the start), it
+        // waits for the first listener.
+        QCoreApplication::sendPostedEvents();
+        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
         QCOMPARE(notices.count(), 0); // only from the event loop
         QCoreApplication::sendPostedEvents();
         QCOMPARE(notices.count(), 1);
