@@ -3,6 +3,7 @@
 #include "CheckedFiles.h"
 
 #include <QDataStream>
+#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -366,6 +367,78 @@ bool unescapedValue(QByteArrayView data, QString &text, QStringList &list)
     return isList;
 }
 
+// A stored variant (QDataStream, Qt 4.0 layout) of the types a settings
+// file holds, with no count or length beyond the bytes that follow: the
+// stream would allocate what a count says before reading, and a file
+// edited by hand may say anything.
+bool readCount(QByteArrayView bytes, qsizetype &pos, quint32 &count)
+{
+    if (bytes.size() - pos < 4)
+        return false;
+    count = qFromBigEndian<quint32>(bytes.data() + pos);
+    pos += 4;
+    return true;
+}
+
+bool skipBytes(QByteArrayView bytes, qsizetype &pos, qint64 length)
+{
+    if (length > bytes.size() - pos)
+        return false;
+    pos += qsizetype(length);
+    return true;
+}
+
+// A byte array's or a text's length and bytes (all ones: a null one).
+bool soundBlock(QByteArrayView bytes, qsizetype &pos)
+{
+    quint32 length = 0;
+    return readCount(bytes, pos, length) && (length == 0xFFFFFFFF || skipBytes(bytes, pos, length));
+}
+
+bool soundVariant(QByteArrayView bytes, qsizetype &pos, int depth = 0)
+{
+    enum : quint32 { Invalid, Bool, Int, UInt, LongLong, ULongLong, Double, Char, Map, List, String, StringList,
+                     ByteArray };
+    quint32 type = 0;
+    if (depth > 8 || !readCount(bytes, pos, type))
+        return false;
+    switch (type) {
+    case Invalid: // an empty text follows
+    case String:
+    case ByteArray:
+        return soundBlock(bytes, pos);
+    case Bool:
+        return skipBytes(bytes, pos, 1);
+    case Char:
+        return skipBytes(bytes, pos, 2);
+    case Int:
+    case UInt:
+        return skipBytes(bytes, pos, 4);
+    case LongLong:
+    case ULongLong:
+    case Double:
+        return skipBytes(bytes, pos, 8);
+    case Map:
+    case List:
+    case StringList: {
+        quint32 count = 0;
+        // every element takes four bytes at least
+        if (!readCount(bytes, pos, count) || count > quint32((bytes.size() - pos) / 4))
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            const bool sound = type == StringList ? soundBlock(bytes, pos)
+                               : type == List     ? soundVariant(bytes, pos, depth + 1)
+                                                  : soundBlock(bytes, pos) && soundVariant(bytes, pos, depth + 1);
+            if (!sound)
+                return false;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 QVariant variantOfText(const QString &text)
 {
     if (!text.startsWith(u'@'))
@@ -378,6 +451,9 @@ QVariant variantOfText(const QString &text)
         const bool variant = text.startsWith(QLatin1String("@Variant("));
         if (variant || text.startsWith(QLatin1String("@DateTime("))) {
             QByteArray bytes = QStringView(text).sliced(variant ? 9 : 10).chopped(1).toLatin1();
+            qsizetype end = 0;
+            if (variant && !soundVariant(bytes, end))
+                return QVariant();
             QDataStream stream(&bytes, QIODevice::ReadOnly);
             stream.setVersion(variant ? QDataStream::Qt_4_0 : QDataStream::Qt_5_6);
             QVariant result;

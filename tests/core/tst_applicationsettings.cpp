@@ -827,14 +827,23 @@ private slots:
         QTest::newRow("file name") << "tether.log" << QStringList{"tether.log"} << 0.0;
         QTest::newRow("number") << "12" << QStringList{"12"} << 12.0;
         QTest::newRow("empty") << "" << QStringList() << 0.0;
+        // A one-element list as Qt stores it, and one whose count runs past
+        // its end, which reads as nothing.
+        QTest::newRow("stored list") << "@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)"
+                                     << QStringList{"x"} << 0.0;
+        QTest::newRow("stored list past its end") << "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)" << QStringList() << 0.0;
     }
+    // As the file spells it.
     void singleTextIsAOneElementList()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, logFiles);
         QFETCH(double, mainX);
-        setRaw("logFileList", text);
-        setRaw("winStateX", text);
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nlogFileList=" + text.toUtf8() + "\nwinStateX=" + text.toUtf8() + "\n");
+        file.close();
         ApplicationSettings settings;
         QCOMPARE(settings.strLogFileList(), logFiles);
         QCOMPARE(settings.logFileList().size(), logFiles.size());
