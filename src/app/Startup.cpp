@@ -26,6 +26,7 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSharedMemory>
@@ -42,8 +43,18 @@
 #include <malloc.h>
 #endif
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace kavrotether {
 
@@ -593,6 +604,48 @@ void stopBackgroundWork(DeviceAdapter &deviceAdapter)
     deviceAdapter.finishSdkIfInitialised();
 }
 
+namespace {
+
+// Ends the process now while threads may still be in camera calls: nothing
+// is taken apart, for any of it could be in use. What nobody accepted and
+// the temporaries of the pictures given up go first.
+[[noreturn]] void endLeavingThreads(DeviceAdapter &deviceAdapter, int exitCode, const QString &why,
+                                    const std::function<void()> &last)
+{
+    (void)deviceAdapter.takeSearchListAtEnd();
+    SafeFileWriter::removeOpenTemporariesAtEnd();
+    qWarning().noquote() << why;
+    last();
+    std::fflush(nullptr);
+    // No destructor and no exit handler runs: each could free what the
+    // thread still uses.
+    std::_Exit(exitCode);
+}
+
+// The socket pair the handler writes to, -1 -1 while no signal is caught.
+std::atomic<int> g_signalWriteEnd{-1};
+int g_signalReadEnd = -1;
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// What they did before, given back when the SignalClose goes.
+struct sigaction g_previousActions[std::size(kEndSignals)];
+
+extern "C" void writeSignalNumber(int signalNumber)
+{
+    // Nothing but write: the interface's thread does the rest. A full
+    // socket drops the byte, which only a flood of signals fills.
+    const int saved = errno;
+    const char number = char(signalNumber);
+    (void)!::write(g_signalWriteEnd.load(), &number, 1);
+    errno = saved;
+}
+
+const char *signalName(int signalNumber)
+{
+    return signalNumber == SIGTERM ? "SIGTERM" : signalNumber == SIGINT ? "SIGINT" : "SIGHUP";
+}
+
+} // namespace
+
 int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<void()> &destroy,
                const std::function<void()> &last)
 {
@@ -606,23 +659,113 @@ int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<v
         last();
         return exitCode;
     }
-    (void)deviceAdapter.takeSearchListAtEnd();
-    // The writers are not destroyed either: the temporary of a picture
-    // given up goes here.
-    SafeFileWriter::removeOpenTemporariesAtEnd();
     const QStringList running = WorkerThread::stillLeftRunning();
-    qWarning().noquote() << (sdkLockHeld ? "ending with threads left in camera calls, the SDK not finished (its lock "
-                                           "stayed taken); nothing is taken apart:"
-                             : lockHeld  ? "ending with threads left in camera calls, the close gone on without a lock "
-                                           "they hold; nothing is taken apart:"
-                                         : "ending with threads left in camera calls; nothing is taken apart:")
-                         << (running.isEmpty() ? QStringLiteral("(they have ended since)")
-                                               : running.join(QStringLiteral(", ")));
-    last();
-    std::fflush(nullptr);
-    // No destructor and no exit handler runs: each could free what the
-    // thread still uses.
-    std::_Exit(exitCode);
+    endLeavingThreads(
+        deviceAdapter, exitCode,
+        (sdkLockHeld ? QStringLiteral("ending with threads left in camera calls, the SDK not finished (its lock "
+                                      "stayed taken); nothing is taken apart: ")
+         : lockHeld  ? QStringLiteral("ending with threads left in camera calls, the close gone on without a lock "
+                                       "they hold; nothing is taken apart: ")
+                     : QStringLiteral("ending with threads left in camera calls; nothing is taken apart: "))
+            + (running.isEmpty() ? QStringLiteral("(they have ended since)") : running.join(QStringLiteral(", "))),
+        last);
+}
+
+bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
+{
+    // The application object comes behind the splash, through its loader.
+    const QList<QObject *> roots = engine.rootObjects();
+    QObject *loader = roots.isEmpty() ? nullptr : roots.first()->property("loader").value<QObject *>();
+    QObject *mainObject = loader ? loader->property("item").value<QObject *>() : nullptr;
+    return mainObject && QMetaObject::invokeMethod(mainObject, "closeOnSignal");
+}
+
+bool catchTerminationSignals()
+{
+    if (g_signalReadEnd >= 0)
+        return true;
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        qWarning("SignalClose: no socket pair (%s); a termination signal ends the program without its close",
+                 std::strerror(errno));
+        return false;
+    }
+    // The handler never waits on a full socket.
+    (void)::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+    g_signalReadEnd = ends[0];
+    g_signalWriteEnd.store(ends[1]);
+    struct sigaction action = {};
+    action.sa_handler = writeSignalNumber;
+    ::sigemptyset(&action.sa_mask);
+    // A system call the signal interrupts elsewhere goes on.
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+        (void)::sigaction(kEndSignals[i], &action, &g_previousActions[i]);
+        // Started to ignore it (nohup): it stays ignored.
+        if (g_previousActions[i].sa_handler == SIG_IGN)
+            (void)::sigaction(kEndSignals[i], &g_previousActions[i], nullptr);
+    }
+    return true;
+}
+
+SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose, std::function<void()> last)
+    : m_adapter(deviceAdapter), m_interfaceClose(std::move(interfaceClose)), m_last(std::move(last))
+{
+    if (!catchTerminationSignals())
+        return;
+    // What came before is read as soon as the event loop runs.
+    m_notifier = std::make_unique<QSocketNotifier>(g_signalReadEnd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { arrived(); });
+}
+
+SignalClose::~SignalClose()
+{
+    if (!m_notifier)
+        return;
+    for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+        (void)::sigaction(kEndSignals[i], &g_previousActions[i], nullptr);
+    (void)::close(g_signalWriteEnd.exchange(-1));
+    m_notifier.reset();
+    (void)::close(std::exchange(g_signalReadEnd, -1));
+}
+
+void SignalClose::arrived()
+{
+    char numbers[16];
+    const ssize_t count = ::read(int(m_notifier->socket()), numbers, sizeof numbers);
+    for (ssize_t i = 0; i < count; ++i) {
+        const int signalNumber = numbers[i];
+        if (++m_received == 1) {
+            qWarning("SignalClose: %s: the program closes", signalName(signalNumber));
+            if (!m_interfaceClose || !m_interfaceClose())
+                closeWithoutInterface();
+            continue;
+        }
+        // Whoever sends a second does not wait for the close: what is
+        // still on its way is lost, and said so.
+        m_adapter.beginClose();
+        const int onTheirWay = m_adapter.picturesOnTheirWay();
+        endLeavingThreads(m_adapter, 128 + signalNumber,
+                          QStringLiteral("SignalClose: a second termination signal (%1): ending at once, %2 pictures "
+                                         "on their way not saved")
+                              .arg(QLatin1String(signalName(signalNumber)))
+                              .arg(onTheirWay),
+                          m_last);
+    }
+}
+
+void SignalClose::closeWithoutInterface()
+{
+    // Only the wait for the pictures needs the event loop; endProgram does
+    // the rest of the close and names what it gave up.
+    PictureWait *wait = m_adapter.pictureWait();
+    if (!wait->waiting() && !wait->start()) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    qWarning("SignalClose: waiting for the %d pictures on their way", wait->remaining());
+    QObject::connect(
+        wait, &PictureWait::ended, m_notifier.get(), [] { QCoreApplication::exit(0); }, Qt::SingleShotConnection);
 }
 
 } // namespace startup

@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QTranslator>
 #include <functional>
+#include <memory>
 
 class QSystemSemaphore;
 class QSharedMemory;
+class QSocketNotifier;
+class QQmlApplicationEngine;
 
 namespace kavrotether {
 
@@ -122,6 +125,47 @@ void stopBackgroundWork(DeviceAdapter &deviceAdapter);
 // pictures the close did not save are stored or logged by the stops already.
 int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<void()> &destroy,
                const std::function<void()> &last);
+
+// Runs the interface's close for a termination signal (KvMainObject's
+// closeOnSignal); false while the application object is not loaded yet.
+bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
+
+// Catches the termination signals from now on, keeping them for the
+// SignalClose to come; first in main, so that none that comes while the
+// program starts ends it without its close. A signal the program was started
+// to ignore stays ignored. False when it cannot (told in the log).
+bool catchTerminationSignals();
+
+// A termination signal (SIGTERM, SIGINT, SIGHUP: a logout, a system
+// shutdown, Ctrl+C) is a close like the main window's: the handler only
+// writes the signal's number to a socket pair, and this reads it on the
+// interface's thread. The first begins the close through `interfaceClose`,
+// which answers false while there is no interface to close (before the QML
+// is up): then the pictures on their way are waited for here (PictureWait)
+// and the event loop ends with 0, for endProgram to stop, name and remove
+// the rest. A second signal ends the process at once, as endProgram does
+// with threads left in camera calls (the temporaries removed, the pictures
+// on their way counted on standard error, `last` run), with 128 + its
+// number. From construction (catching them if nobody did) until
+// destruction, which gives them back to what they did before; one at a time.
+class SignalClose
+{
+public:
+    SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose, std::function<void()> last);
+    ~SignalClose();
+    SignalClose(const SignalClose &) = delete;
+    SignalClose &operator=(const SignalClose &) = delete;
+
+private:
+    void arrived();
+    void closeWithoutInterface();
+
+    DeviceAdapter &m_adapter;
+    std::function<bool()> m_interfaceClose;
+    std::function<void()> m_last;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    int m_received = 0;
+};
 
 } // namespace startup
 

@@ -31,6 +31,8 @@ using namespace kavrotether;
 int main(int argc, char *argv[])
 {
     startup::fixLargeBufferThreshold();
+    // A termination signal while the program starts is kept for its close.
+    (void)startup::catchTerminationSignals();
     auto instanceGuard = std::make_unique<SingleInstanceGuard>();
     if (instanceGuard->anotherInstanceRunning())
         return 1;
@@ -57,6 +59,9 @@ int main(int argc, char *argv[])
     // Made before the engine, so that it outlives it.
     OfflineNetworkAccessFactory offlineNetworkAccess;
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    // A logout, a system shutdown or Ctrl+C closes as the main window does.
+    auto signalClose = std::make_unique<startup::SignalClose>(
+        *deviceAdapter, [&engine] { return startup::closeInterfaceOnSignal(*engine); }, [&] { instanceGuard.reset(); });
     engine->setNetworkAccessManagerFactory(&offlineNetworkAccess);
     auto translator = std::make_unique<QTranslator>();
     auto qtTranslator = std::make_unique<QTranslator>();
@@ -120,6 +125,7 @@ int main(int argc, char *argv[])
     return startup::endProgram(
         *deviceAdapter, exitCode,
         [&] {
+            signalClose.reset();
             logCollector.reset();
             translator.reset();
             qtTranslator.reset();

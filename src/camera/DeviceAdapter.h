@@ -934,7 +934,9 @@ private:
     // Lists a found network camera in the search list (see AddSortSearchList);
     // false when the list could not be had.
     bool ptpipListFoundDevice(SearchCameraListItemObject *item, TableWait tableWait = TableWait::AsLongAsItTakes);
-    bool ptpipConnectDevice(_tag_KVR_PTPIP_CONNECT_DEVICE_INFO *info, uint *err, bool select);
+    // gone: the camera took its password and session, then left before it
+    // could be read.
+    bool ptpipConnectDevice(_tag_KVR_PTPIP_CONNECT_DEVICE_INFO *info, uint *err, bool select, bool *gone = nullptr);
     // ---- end network ----
 public:
     // ---- device search (DeviceAdapterSearch.cpp) ----

@@ -245,13 +245,15 @@ bool DeviceAdapter::refreshCameraInfo(const QString &uuid)
     return true;
 }
 
+// False when the camera did not answer its identity read (it may have gone
+// meanwhile); the row is filled all the same.
 bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const QString &uuid, bool isWlan,
                                   CameraInfo *info)
 {
     if (!info)
         return false;
     DeviceInfo dev;
-    adp_KVR_func_api_GetDeviceInfo(uuid, &dev);
+    const bool answered = adp_KVR_func_api_GetDeviceInfo(uuid, &dev) == Utilities::Ternary_True;
     DeviceExtInfo ext;
     adp_KVR_func_api_GetDeviceInfo_ExtInfo(uuid, &ext);
     CameraHlgInfo hlg{};
@@ -271,7 +273,14 @@ bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const
     c.makerName = dev.makerName;
     c.firmVersion = dev.firmVersion;
     c.powerOnMode = tether == Utilities::PwTether_ON ? 1 : 0;
-    const bool known = withCameraByUuid(uuid, [&](CameraInfo &old) {
+    // A row without a serial number only holds the camera's place while it
+    // is read for the first time: the camera is new to the table, and a
+    // camera pulled out before gets back its ticks.
+    bool known = false;
+    withCameraByUuid(uuid, [&](CameraInfo &old) {
+        if (old.serialNo.isEmpty())
+            return;
+        known = true;
         c.tetherModeStatus = old.tetherModeStatus;
         c.sendCmdEnable = old.sendCmdEnable;
         c.liveViewEnable = old.liveViewEnable;
@@ -309,7 +318,7 @@ bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const
     c.cameraStatus = status;
     c.objCopyFileNumber = -1;
     *info = c;
-    return true;
+    return answered;
 }
 
 void DeviceAdapter::applyFeatureFlags(const DeviceExtInfo &ext, bool supportPowerSaving)

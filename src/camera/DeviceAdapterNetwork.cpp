@@ -360,8 +360,10 @@ bool DeviceAdapter::connectPtpipDevice(Info *info, uint *err)
     return ptpipConnectDevice(info, err, false);
 }
 
-bool DeviceAdapter::ptpipConnectDevice(Info *info, uint *err, bool select)
+bool DeviceAdapter::ptpipConnectDevice(Info *info, uint *err, bool select, bool *gone)
 {
+    if (gone)
+        *gone = false;
     QString uuid;
     if (!ptpipSelectWithSavedPassword(info, &uuid, err))
         return false;
@@ -373,7 +375,14 @@ bool DeviceAdapter::ptpipConnectDevice(Info *info, uint *err, bool select)
     if (select && cameraTableCount() == 0)
         adp_KVR_func_api_Ctrl_LiveView_Stop();
     CameraInfo camera;
-    getCameraInfo(int(info->devIndex), uuid, uuid, info->wifi != 0, &camera);
+    if (!getCameraInfo(int(info->devIndex), uuid, uuid, info->wifi != 0, &camera)) {
+        // It left while its session was set up: kept, it would be a row
+        // without a name that its disconnection takes away unseen.
+        releaseUnusedCamera(uuid);
+        if (gone)
+            *gone = true;
+        return false;
+    }
     if (!addCameraToTable(uuid, camera)) {
         // A thirteenth camera: a session nobody uses would keep it busy.
         releaseUnusedCamera(uuid);
@@ -446,15 +455,27 @@ bool DeviceAdapter::selectEnableLanDevice(uint *err, bool add)
             }
         }
         const bool liveView = d->liveViewOn.load();
-        if (add ? connectPtpipDevice(&info, err) : selectPtpipDevice(&info, err)) {
+        bool gone = false;
+        if (ptpipConnectDevice(&info, err, !add, &gone)) {
             d->liveViewOn.store(liveView);
             any = true;
+            continue;
+        }
+        const auto nameOf = [&entry] {
+            return entry->devFrlyName().isEmpty() ? entry->devModelName() : entry->devFrlyName();
+        };
+        if (gone) {
+            // Its password was taken: named as a camera that could not be
+            // connected, never passed over without a word.
+            qWarning("DeviceAdapter: network camera %s left while its session was set up", qUtf8Printable(serial));
+            if (entry)
+                notifyConnectErrMsg(nameOf());
             continue;
         }
         if (!err || (*err & 0xFFFF0000u) != 0x00100000u)
             continue;
         updateRclIni(serial, QString());
-        const QString name = entry->devFrlyName().isEmpty() ? entry->devModelName() : entry->devFrlyName();
+        const QString name = nameOf();
         const quint32 low = *err & 0xFFFFu;
         // Told at once, inside the attempt: a box shown for it may run events
         // (a session may end) before the walk goes on to the next camera.

@@ -347,6 +347,9 @@ void DeviceAdapter::registerEventIdDeviceStray(quint32 type, quint32, const QStr
     setIsCamerasConnectedValue(false);
     setCamCurrentSelectedSerialNoValue(QString());
     setMultiviewModeValue(false);
+    // The cameras that come back choose again: a view with none of them
+    // ticked shows the selected one.
+    d->liveViewCameraChosen.store(false);
 }
 
 // ---- firmware update ----

@@ -608,6 +608,25 @@ Item {
             pictureWait.cancel()
     }
 
+    // A termination signal (SIGTERM, SIGINT, SIGHUP) closes as the main
+    // window's close while that window is up, else as the connect window's,
+    // without its refusal while a camera connects: nobody may be there to
+    // wait for it. A close under way goes on; a second signal ends the
+    // program at once elsewhere.
+    function closeOnSignal() {
+        if (closeBegun || quitWanted || sdkFinished)
+            return
+        if (mainWindow && mainWindow.visible) {
+            mainWindow.close()
+            return
+        }
+        if (searchCameraListWindow) {
+            searchCameraListWindow.closing.disconnect(closeSearchCameraListWindow)
+            searchCameraListWindow.close()
+        }
+        finishAndQuit()
+    }
+
     function picturesArrived() {
         picturesWaited = true
         closeWait.visible = false

@@ -48,6 +48,10 @@ Window {
             return qsTr("transfer_failed_format")
         case Kv.ObjectCopy.TF_CutShort:
             return qsTr("transfer_failed_cut_short")
+        case Kv.ObjectCopy.TF_MovieNotOffered:
+            return qsTr("transfer_failed_not_offered")
+        case Kv.ObjectCopy.TF_LeftHidden:
+            return Failure.fill(qsTr("transfer_failed_left"), [detail])
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }
@@ -59,9 +63,13 @@ Window {
         if (!onCamera)
             return Failure.fill(qsTr("transfer_failed_line"),
                                 [camera, named ? filePath : qsTr("transfer_failed_no_name"), why])
-        var picture = named ? Failure.fill(qsTr("transfer_failed_picture"), [filePath]) : qsTr("transfer_failed_no_name")
-        return Failure.fill(cardKeeps ? qsTr("transfer_failed_line_card") : qsTr("transfer_failed_line_lost"),
-                            [camera, picture, why])
+        var noun = cause === Kv.ObjectCopy.TF_MovieNotOffered ? qsTr("transfer_failed_movie")
+                                                              : qsTr("transfer_failed_picture")
+        var picture = named ? Failure.fill(noun, [filePath]) : qsTr("transfer_failed_no_name")
+        // What stayed in the folder is neither lost nor only on the card.
+        var template = cause === Kv.ObjectCopy.TF_LeftHidden ? qsTr("transfer_failed_line_kept")
+                     : cardKeeps ? qsTr("transfer_failed_line_card") : qsTr("transfer_failed_line_lost")
+        return Failure.fill(template, [camera, picture, why])
     }
 
     function report(filePath, reason, camera, cause, onCamera, cardKeeps) {

@@ -78,8 +78,13 @@ public:
     int copyIndex = 0;
 
     std::atomic<uint> currentHandle{0};
+    // Set under savingLock: a still either joins `saving` before the close
+    // or does not start.
     std::atomic<bool> stopped{false};
-    // The stills being saved, by camera and object.
+    // The stills being saved, by camera and object: the close names every
+    // one still here when it collects them. A save leaves only once it has
+    // ended in place or told of itself; one that fails after the stop stays
+    // for the close to name.
     std::mutex savingLock;
     std::vector<std::pair<QString, int>> saving;
 
@@ -104,7 +109,10 @@ ObjectCopy::~ObjectCopy()
 
 void ObjectCopy::stopWorkers()
 {
-    d->stopped.store(true);
+    {
+        std::lock_guard<std::mutex> g(d->savingLock);
+        d->stopped.store(true);
+    }
     d->movies.RequestInterruption();
     d->stills.RequestInterruption();
     d->cutter.interruptQuietly();
@@ -138,16 +146,36 @@ void ObjectCopy::startObjectAdd(int handle)
     d->currentHandle.store(uint(handle));
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     uint format = 0;
-    if (!adapter || adapter->adp_KVR_func_api_Get_Object_FormatType(uint(handle), &format) != Utilities::Ternary_True) {
-        emit objectAddErrorNotify();
-        return;
-    }
     quint64 size = 0;
-    if ((format == naming::FormatMov || format == naming::FormatMp4)
-        && adapter->adp_KVR_func_api_Get_Object_DataSize(uint(handle), &size) != Utilities::Ternary_True) {
+    bool described = false;
+    // A movie the window will never offer is named, as a still that is not
+    // saved is. The window counts the object off either way. An object of
+    // no known format that the camera calls a still is left to its own
+    // transfer request, and a computer that takes no movies misses none.
+    TransferAccount account([&](const QString &, const QString &reason, TransferFailure) {
         emit objectAddErrorNotify();
+        const int target = adapter ? adapter->fileTarget() : Utilities::FLTG_Unknown;
+        if (target != Utilities::FLTG_PcAndCamera && target != Utilities::FLTG_PcOnly)
+            return;
+        const QString name = naming::safeBaseName(cameraFileName(adapter, uint(handle), QString()));
+        const auto movieName = [&name](quint32 movie) {
+            return name.endsWith(QLatin1String(naming::formatRule(movie)->extension), Qt::CaseInsensitive);
+        };
+        if (!described && !name.isEmpty() && !movieName(naming::FormatMov) && !movieName(naming::FormatMp4))
+            return;
+        // A movie is recorded on the card, which keeps it.
+        emit objectTransferFailed(name, reason, logFailure(QString(), name, reason), TF_MovieNotOffered, true, true);
+    });
+    account.step(QStringLiteral("the camera did not tell the new object's format"));
+    if (!adapter || adapter->adp_KVR_func_api_Get_Object_FormatType(uint(handle), &format) != Utilities::Ternary_True)
         return;
-    }
+    described = true;
+    account.step(QStringLiteral("the camera did not tell the movie's size"));
+    if ((format == naming::FormatMov || format == naming::FormatMp4)
+        && (adapter->adp_KVR_func_api_Get_Object_DataSize(uint(handle), &size) != Utilities::Ternary_True
+            || !hasBytes(size, account)))
+        return;
+    account.close();
     // Every other format goes through the queue too and is reported as
     // dropped there, in order with the movies: the window counts each
     // announced object off.
@@ -168,19 +196,29 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
     const std::shared_ptr<Private> keep = d;
     {
         std::lock_guard<std::mutex> g(keep->savingLock);
+        if (keep->stopped.load())
+            return;
         keep->saving.emplace_back(camera, handle);
     }
-    const auto saved = qScopeGuard([&keep, entry = std::make_pair(camera, handle)] {
+    // Set when the save leaves its picture to the close.
+    bool closeNamesIt = false;
+    const auto saved = qScopeGuard([&keep, &closeNamesIt, entry = std::make_pair(camera, handle)] {
         std::lock_guard<std::mutex> g(keep->savingLock);
         const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
-        if (it != keep->saving.end())
+        if (!closeNamesIt && it != keep->saving.end())
             keep->saving.erase(it);
     });
-    // Every way out of the save below is accounted for: a picture the close
-    // took over is named by the close. One that ends before it was named
-    // here is told by its name on the camera, so it can be found there.
+    // Every way out of the save below is accounted for: a picture that
+    // fails once the close has begun stays among those the close names
+    // (it was there before the close, and whether the close collects it
+    // before or after this point, it is named once). One that ends before
+    // is told by its name on the camera, so it can be found there.
     TransferAccount account([&](const QString &name, const QString &reason, TransferFailure cause) {
-        if (keep->stopped.load())
+        {
+            std::lock_guard<std::mutex> g(keep->savingLock);
+            closeNamesIt = keep->stopped.load();
+        }
+        if (closeNamesIt)
             return;
         const QString known = name.isEmpty() ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
                                              : name;
@@ -469,6 +507,8 @@ void ObjectCopy::reportFramesNotCut(const QString &camera, int count, const QStr
 
 ObjectCopy::TransferFailure ObjectCopy::writeFailure(const SafeFileWriter &writer)
 {
+    if (!writer.leftover().isEmpty())
+        return TF_LeftHidden;
     return writer.storageFull() ? TF_Full : TF_Write;
 }
 

@@ -62,7 +62,13 @@ public:
         TF_Full = 3,       // the disk (or the user's quota) is full
         TF_Closed = 4,     // the program closed before the camera's turn came
         TF_Format = 5,     // a kind of file the program does not take (left on the camera)
-        TF_CutShort = 6    // the program closed while the camera was handing the file over
+        TF_CutShort = 6,   // the program closed while the camera was handing the file over
+        // a movie the camera did not tell the format or size of, or told as
+        // empty: not offered for import, still on the camera's card
+        TF_MovieNotOffered = 7,
+        // The file could not be moved into place nor removed: what arrived
+        // of it stays under its hidden temporary name, the failure's reason.
+        TF_LeftHidden = 8
     };
     Q_ENUM(TransferFailure)
 
@@ -85,9 +91,10 @@ public:
     void cameraLost(const QString &uuid);
 
     // Interrupts every transfer and stops and joins the worker threads
-    // (bounded); harmless twice. Nothing is started afterwards. The pictures
-    // still being saved then (a camera call that does not come back) are
-    // named in the log, as they will not be saved.
+    // (bounded); harmless twice. Nothing is started afterwards. The stills
+    // being saved when it begins that are not in place by the time it
+    // collects them (a camera call that does not come back, or one that
+    // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
 
     uint movieHandle() const;
@@ -159,7 +166,8 @@ signals:
     void objectAddDroppedNotify(uint handle);
     // A picture or frame that could not be saved: nothing is left under its
     // name and the path is not published. (A movie's failure ends in its
-    // dialog instead, through OAS_Movie_Failed.) `filePath` is a picture's
+    // dialog instead, through OAS_Movie_Failed; one never offered, as it
+    // could not be described or is empty, is told here.) `filePath` is a picture's
     // name on the camera (empty when the camera does not tell it), never
     // the name it would have had here, which may be the next picture's by
     // then; a frame's path. `onCamera` tells which, so the notice never

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QtDebug>
 
 #include "core/WorkerThread.h"
 
@@ -336,6 +337,22 @@ bool moveWithoutReplacing(const QByteArray &from, const char *to)
     return moveOverOwnPlaceholder(from, to);
 }
 
+// Moves a leftover into view under a free name: a no-replace rename, or a
+// hard link where the storage has no such rename.
+bool showLeftover(const QByteArray &from, const QByteArray &to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+#endif
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
 } // namespace
 
 std::mutex &FileNameReservations::lock()
@@ -414,8 +431,22 @@ void SafeFileWriter::removeStaleTemporaries(const QString &folder)
         struct stat named{};
         const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
         const int lockError = regular ? lockTemporary(fd) : -1;
-        if (lockError == 0 && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
-            && sameFile(opened, named)) {
+        if (lockError == 0 && !claim && opened.st_size > 0
+            && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named)) {
+            // Its writer may have written it whole before the storage refused
+            // the move (and its removal): no picture is ever swept away.
+            // Shown only where the storage moves it without replacing a
+            // thing in one step; elsewhere it stays, as it is.
+            const QByteArray from = QFile::encodeName(folder) + '/' + entry->d_name;
+            const QByteArray shown = QFile::encodeName(folder) + '/' + (entry->d_name + 1);
+            if (showLeftover(from, shown))
+                qWarning().noquote() << "kept a file an earlier save left, maybe a whole picture:"
+                                     << QFile::decodeName(shown);
+            else
+                qWarning().noquote() << "a file an earlier save left, maybe a whole picture, stays hidden:"
+                                     << QFile::decodeName(from);
+        } else if (lockError == 0 && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
+                   && sameFile(opened, named)) {
             // A killed writer's placeholder goes before its claim, and only
             // while it is proven the file claimed, still empty: once the
             // picture is moved over it, the name is the picture's. The claim
@@ -572,9 +603,7 @@ bool SafeFileWriter::commit(const std::function<QString()> &nextName)
         const QString next = error == EEXIST && nextName && attempt < kMaxCreateAttempts ? nextName() : QString();
         if (next.isEmpty()) {
             fail(QStringLiteral("cannot move into place %1").arg(m_finalPath), error);
-            ::unlink(m_tempPath.constData());
-            forgetTemporary(m_tempPath);
-            m_tempPath.clear();
+            removeTemporary();
             closeLock();
             FileNameReservations::releaseLocked(m_reserved);
             m_reserved.clear();
@@ -596,13 +625,23 @@ void SafeFileWriter::abort()
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_tempPath.isEmpty()) {
-        ::unlink(m_tempPath.constData());
-        forgetTemporary(m_tempPath);
-        m_tempPath.clear();
-    }
+    removeTemporary();
     closeLock();
     finish();
+}
+
+void SafeFileWriter::removeTemporary()
+{
+    if (m_tempPath.isEmpty())
+        return;
+    if (::unlink(m_tempPath.constData()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        m_leftover = QFile::decodeName(m_tempPath);
+        qWarning().noquote() << "cannot remove" << m_leftover << "(" << std::strerror(error)
+                             << "); it keeps what was written. The save failed:" << m_error;
+    }
+    forgetTemporary(m_tempPath);
+    m_tempPath.clear();
 }
 
 void SafeFileWriter::closeLock()

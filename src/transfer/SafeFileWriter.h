@@ -30,15 +30,21 @@ public:
 // finished file is moved to its name without replacing anything (where the
 // storage takes neither a no-replace rename nor a hard link, over an empty
 // placeholder of its own that claimed the name). Whatever fails, the
-// temporary file is removed and the reserved name released.
+// temporary file is removed and the reserved name released; a temporary the
+// storage will not let go (a folder turned read-only after the write) is
+// told with its path, as it may hold the whole file.
 // The file gets the mode a plain create would give it (0666 less the umask),
 // so other accounts the user lets read the folder can read the pictures.
 class SafeFileWriter
 {
 public:
-    // Removes the temporaries of this writer's pattern in the folder that no
+    // Sweeps the temporaries of this writer's pattern in the folder that no
     // live writer holds (a writer holds a lock on its temporary until its
-    // file is in place): what a killed program left. So too the empty
+    // file is in place): what a killed program left, or a writer that could
+    // not remove its own. An empty one goes; one with bytes may hold a whole
+    // picture and is never removed: it comes into view under its name
+    // without the leading dot (or stays where that fails), and the log says
+    // so. So too the empty
     // placeholders such a writer had claimed its name with, each only while
     // its claim proves it the file claimed; a claim stays while its
     // placeholder does. A folder whose file system keeps no locks is left
@@ -76,7 +82,12 @@ public:
 
     // The path the file ended under (after commit), or the one asked for.
     const QString &path() const { return m_finalPath; }
-    const QString &errorString() const { return m_error; }
+    // What failed; where the temporary stayed, its path (the failure itself
+    // is logged), which is what the photographer needs to find it.
+    const QString &errorString() const { return m_leftover.isEmpty() ? m_error : m_leftover; }
+    // The temporary the storage would not let go after a failure, empty
+    // when none stayed.
+    const QString &leftover() const { return m_leftover; }
     // The first failure was a full storage (no space, or the user's quota).
     bool storageFull() const;
     qint64 written() const { return m_written; }
@@ -85,11 +96,14 @@ private:
     void fail(const QString &what, int error);
     void finish();
     void closeLock();
+    // Removes the temporary, or keeps its path as the leftover.
+    void removeTemporary();
 
     QString m_finalPath;
     QString m_reserved;
     QByteArray m_tempPath;
     QString m_error;
+    QString m_leftover;
     int m_errorCode = 0;
     int m_fd = -1;
     // A second descriptor of the temporary that keeps its lock from the

@@ -28,6 +28,21 @@ void keepOnCamera(DeviceAdapter *adapter, uint handle, const QString &uuid, Tran
         account.close();
 }
 
+// Whether the camera's card keeps a picture the computer does not take:
+// not where the computer is the only store (the camera's file target or
+// the store location "PC"), nor without a usable card. A read the camera
+// does not answer counts as keeping nothing, so the picture is saved
+// rather than lost.
+bool cardKeeps(DeviceAdapter *adapter, const QString &uuid)
+{
+    DeviceAdapter::StatusOfCards cards = DeviceAdapter::STOC_Undef;
+    Utilities::FileTarget target = Utilities::FLTG_Unknown;
+    return adapter->adp_KVR_func_api_GetStatusOfCards(&cards, uuid) == 1 && cards == DeviceAdapter::STOC_Normal
+           && isTrue(adapter->adp_KVR_func_api_SetupFilesConfig_Get_Target(&target, uuid))
+           && target != Utilities::FLTG_PcOnly
+           && DeviceAdapter::cardKeepsPictures(adapter->camera_list_get_camera_serialNo_DisplayList(uuid));
+}
+
 // The shot the picture belongs to (its association descriptor); false ends
 // the save, as does a picture of no bytes.
 bool shotOf(DeviceAdapter *adapter, uint handle, quint64 size, const QString &uuid, uint &desc,
@@ -174,7 +189,10 @@ void ObjectReqTransfer::saveChunked(Kind kind, uint handle, uint format, quint64
         return;
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     const quint16 mask = adapter->getCopyPcMaskValByUUID(uuid);
-    if (!(mask & kindRow.maskBit)) {
+    // The mask follows the quality as it is now, which may have changed
+    // since the shot (a RAW on its way when the quality turned to JPEG):
+    // where the card keeps nothing, the computer takes what comes.
+    if (!(mask & kindRow.maskBit) && cardKeeps(adapter, uuid)) {
         keepOnCamera(adapter, handle, uuid, account);
         return;
     }

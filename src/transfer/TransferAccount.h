@@ -52,8 +52,9 @@ private:
 };
 
 // A file of no bytes is none, whatever the camera hands over (a still, a
-// frame): nothing empty is saved and shown as a picture. False, with the
-// account set to name it so, for an empty one.
+// frame, a movie it announces): nothing empty is saved and shown as a
+// picture, nor offered for import. False, with the account set to name it
+// so, for an empty one.
 inline bool hasBytes(quint64 size, TransferAccount &account)
 {
     account.step(QStringLiteral("the camera reported the picture as empty"));

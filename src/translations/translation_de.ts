@@ -4021,11 +4021,11 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Diese Fotos wurden nicht auf dem Computer gespeichert; im Speicherordner liegt nichts davon. Sie können weiter aufnehmen.</translation>
+        <translation>Diese Fotos wurden nicht auf dem Computer gespeichert; im Speicherordner liegt nichts davon, außer wo eine Zeile eine versteckte Datei nennt. Sie können weiter aufnehmen.</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>Das Programm wurde beendet, bevor diese Fotos auf dem Computer gespeichert waren; im Speicherordner liegt nichts davon.</translation>
+        <translation>Das Programm wurde beendet, bevor diese Fotos auf dem Computer gespeichert waren; im Speicherordner liegt nichts davon, außer wo eine Zeile eine versteckte Datei nennt.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>das Programm wurde beendet, während es kopiert wurde</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>es konnte nicht unter seinem Namen abgelegt werden; was davon ankam, liegt in der versteckten Datei %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1: %3 – %2 wurde nicht unter seinem eigenen Namen gespeichert.</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… und %1 weitere</translation>
     </message>
@@ -4090,6 +4098,14 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
     <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>die Kamera hat es nicht richtig beschrieben, daher wurde es nicht zum Import angeboten</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>Video %1</translation>
     </message>
 </context>
 </TS>

@@ -4021,11 +4021,11 @@ Until they can be saved, the numbering of the picture files, the preferences and
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>These pictures were not saved on the computer: the storage folder holds no part of them. Shooting goes on.</translation>
+        <translation>These pictures were not saved on the computer: the storage folder holds no part of them, unless a line names a hidden file it keeps. Shooting goes on.</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>The program closed before these pictures were saved on the computer: the storage folder holds no part of them.</translation>
+        <translation>The program closed before these pictures were saved on the computer: the storage folder holds no part of them, unless a line names a hidden file it keeps.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>the program closed while it was being copied</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>it could not be put under its name; what arrived of it stays in the hidden file %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1: %3 – %2 was not saved under its own name.</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>... and %1 more</translation>
     </message>
@@ -4090,6 +4098,14 @@ Until they can be saved, the numbering of the picture files, the preferences and
     <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>the camera did not describe it properly, so it was not offered for import</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>movie %1</translation>
     </message>
 </context>
 </TS>

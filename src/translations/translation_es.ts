@@ -4021,11 +4021,11 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Estas fotos no se guardaron en el ordenador; no queda nada de ellas en la carpeta de almacenamiento. Puede seguir disparando.</translation>
+        <translation>Estas fotos no se guardaron en el ordenador; no queda nada de ellas en la carpeta de almacenamiento, salvo donde una línea indica un archivo oculto. Puede seguir disparando.</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>El programa se cerró antes de que estas fotos se guardaran en el ordenador; no queda nada de ellas en la carpeta de almacenamiento.</translation>
+        <translation>El programa se cerró antes de que estas fotos se guardaran en el ordenador; no queda nada de ellas en la carpeta de almacenamiento, salvo donde una línea indica un archivo oculto.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>el programa se cerró mientras se copiaba</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>no se pudo guardar con su nombre; lo que llegó de ella queda en el archivo oculto %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1: %3 – %2 no se guardó con su propio nombre.</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… y %1 más</translation>
     </message>
@@ -4090,6 +4098,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
     <message>
         <source>transfer_failed_ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>la cámara no la describió correctamente, por lo que no se ofreció para importar</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>grabación %1</translation>
     </message>
 </context>
 </TS>

@@ -4021,11 +4021,11 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Ces photos n'ont pas été enregistrées sur l'ordinateur ; le dossier d'enregistrement n'en contient rien. La prise de vue continue.</translation>
+        <translation>Ces photos n&apos;ont pas été enregistrées sur l&apos;ordinateur ; le dossier d&apos;enregistrement n&apos;en contient rien, sauf là où une ligne indique un fichier caché. La prise de vue continue.</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>Le programme s'est fermé avant que ces photos soient enregistrées sur l'ordinateur ; le dossier d'enregistrement n'en contient rien.</translation>
+        <translation>Le programme s&apos;est fermé avant que ces photos soient enregistrées sur l&apos;ordinateur ; le dossier d&apos;enregistrement n&apos;en contient rien, sauf là où une ligne indique un fichier caché.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>le programme s'est fermé pendant sa copie</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>elle n&apos;a pas pu être placée sous son nom ; ce qui en est arrivé reste dans le fichier caché %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1 : %3 – %2 n&apos;a pas été enregistrée sous son propre nom.</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… et %1 de plus</translation>
     </message>
@@ -4090,6 +4098,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
     <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>l'appareil ne l'a pas décrite correctement ; elle n'a donc pas été proposée à l'importation</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>vidéo %1</translation>
     </message>
 </context>
 </TS>

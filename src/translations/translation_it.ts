@@ -4021,11 +4021,11 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Queste foto non sono state salvate sul computer; nella cartella di archiviazione non ne resta nulla. Potete continuare a scattare.</translation>
+        <translation>Queste foto non sono state salvate sul computer; nella cartella di archiviazione non ne resta nulla, tranne dove una riga indica un file nascosto. Potete continuare a scattare.</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>Il programma si è chiuso prima che queste foto fossero salvate sul computer; nella cartella di archiviazione non ne resta nulla.</translation>
+        <translation>Il programma si è chiuso prima che queste foto fossero salvate sul computer; nella cartella di archiviazione non ne resta nulla, tranne dove una riga indica un file nascosto.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>il programma si è chiuso durante la copia</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>non è stato possibile salvarla con il suo nome; ciò che ne è arrivato resta nel file nascosto %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1: %3 – %2 non è stata salvata con il proprio nome.</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… e altri %1</translation>
     </message>
@@ -4090,6 +4098,14 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
     <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>la fotocamera non l'ha descritta correttamente, quindi non è stata proposta per l'importazione</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>ripresa video %1</translation>
     </message>
 </context>
 </TS>

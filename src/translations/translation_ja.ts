@@ -4021,11 +4021,11 @@
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>次の写真はパソコンに保存されず、保存先フォルダーにも一切残っていません。撮影は続けられます。</translation>
+        <translation>次の写真はパソコンに保存されませんでした。隠しファイルが示された写真を除き、保存先フォルダーにも一切残っていません。撮影は続けられます。</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>次の写真がパソコンに保存される前にプログラムが終了しました。保存先フォルダーにも一切残っていません。</translation>
+        <translation>次の写真がパソコンに保存される前にプログラムが終了しました。隠しファイルが示された写真を除き、保存先フォルダーにも一切残っていません。</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@
         <translation>コピーの途中でプログラムが終了しました</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>本来の名前で保存できませんでした。届いたデータは隠しファイル %1 に残っています</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1: %3 – %2は本来の名前では保存されていません。</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>ほか %1 件</translation>
     </message>
@@ -4090,6 +4098,14 @@
     <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>カメラから正しい情報が得られなかったため、取り込みの対象になりませんでした</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>動画 %1</translation>
     </message>
 </context>
 </TS>

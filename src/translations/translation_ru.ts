@@ -4021,11 +4021,11 @@
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>Эти снимки не сохранены на компьютере; в папке для сохранения от них ничего не осталось. Съёмку можно продолжать.</translation>
+        <translation>Эти снимки не сохранены на компьютере; в папке для сохранения от них ничего не осталось, кроме тех, для которых указан скрытый файл. Съёмку можно продолжать.</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>Программа закрылась до того, как эти снимки были сохранены на компьютере; в папке для сохранения от них ничего не осталось.</translation>
+        <translation>Программа закрылась до того, как эти снимки были сохранены на компьютере; в папке для сохранения от них ничего не осталось, кроме тех, для которых указан скрытый файл.</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@
         <translation>программа закрылась во время его копирования</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>не удалось сохранить его под своим именем; полученные данные остались в скрытом файле %1</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1: %3 – %2 не сохранён под своим именем.</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… и ещё %1</translation>
     </message>
@@ -4090,6 +4098,14 @@
     <message>
         <source>transfer_failed_ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>камера не сообщила о нём нужных сведений, поэтому он не был предложен для импорта</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>видеоролик %1</translation>
     </message>
 </context>
 </TS>

@@ -4021,11 +4021,11 @@
     <name>KvTransferFailureNotice</name>
     <message>
         <source>transfer_failed_intro</source>
-        <translation>以下照片未能保存到电脑，保存文件夹中没有留下这些照片的任何内容。可以继续拍摄。</translation>
+        <translation>以下照片未能保存到电脑；除注明隐藏文件的照片外，保存文件夹中没有留下这些照片的任何内容。可以继续拍摄。</translation>
     </message>
     <message>
         <source>transfer_failed_intro_close</source>
-        <translation>程序在以下照片保存到电脑之前已关闭，保存文件夹中没有留下这些照片的任何内容。</translation>
+        <translation>程序在以下照片保存到电脑之前已关闭；除注明隐藏文件的照片外，保存文件夹中没有留下这些照片的任何内容。</translation>
     </message>
     <message>
         <source>transfer_failed_line</source>
@@ -4076,6 +4076,14 @@
         <translation>程序在复制过程中已关闭</translation>
     </message>
     <message>
+        <source>transfer_failed_left</source>
+        <translation>无法以其文件名保存；已收到的内容保留在隐藏文件 %1 中</translation>
+    </message>
+    <message>
+        <source>transfer_failed_line_kept</source>
+        <translation>%1：%3 – %2未以其原文件名保存。</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>……另有 %1 个</translation>
     </message>
@@ -4090,6 +4098,14 @@
     <message>
         <source>transfer_failed_ok</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>transfer_failed_not_offered</source>
+        <translation>相机未提供该文件的正确信息，因此未列入导入</translation>
+    </message>
+    <message>
+        <source>transfer_failed_movie</source>
+        <translation>视频 %1</translation>
     </message>
 </context>
 </TS>

@@ -577,17 +577,26 @@ void TestLiveViewMode::repluggedCameraRejoinsMultiView()
 }
 
 // The live-view window follows the announced mode alone: a multi view left
-// silently keeps its panel disabled after the cameras come back.
+// silently keeps its panel disabled after the cameras come back. Connected
+// again, they keep their ticks; with none ticked the selected one shows.
 void TestLiveViewMode::lastCameraGoneLeavesMultiView_data()
 {
     QTest::addColumn<bool>("pulled"); // else every camera is let go at once
-    QTest::newRow("cameras pulled") << true;
-    QTest::newRow("all cameras closed") << false;
+    QTest::addColumn<int>("ticked");  // every camera's ticks before, or none; -1: not connected again
+    QTest::newRow("cameras pulled") << true << -1;
+    QTest::newRow("all cameras closed") << false << -1;
+    QTest::newRow("all ticked, pulled and connected again") << true << 1;
+    QTest::newRow("none ticked, pulled and connected again") << true << 0;
 }
 
 void TestLiveViewMode::lastCameraGoneLeavesMultiView()
 {
     QFETCH(bool, pulled);
+    QFETCH(int, ticked);
+    for (int i = 0; ticked >= 0 && i < adapter().camera_list_number_of_camera(); ++i) {
+        adapter().camera_list_set_camera_liveViewEnable(i, ticked != 0);
+        adapter().camera_list_set_camera_sendCmdEnable(i, ticked != 0);
+    }
     ageModeSwitch();
     adapter().setLiveviewMode(true);
     QSignalSpy changed(&adapter(), &DeviceAdapter::isMultiviewModeChanged);
@@ -600,6 +609,18 @@ void TestLiveViewMode::lastCameraGoneLeavesMultiView()
     }
     QCOMPARE(changed.count(), 1);
     QVERIFY(!adapter().isMultiviewMode() && !changed.first().first().toBool());
+    if (ticked < 0)
+        return;
+    kvrsim::plug(m_index);
+    kvrsim::plug(m_other);
+    QVERIFY(m_fixture.connectWithoutReading() >= 0);
+    const QString selected = adapter().camera_list_get_selected_camera_uuid();
+    for (const QString &uuid : adapter().cameraTableUuids()) {
+        CameraInfo camera;
+        QVERIFY(adapter().cameraInfoByUuid(uuid, &camera));
+        QCOMPARE(camera.liveViewEnable != 0, ticked != 0 || uuid == selected);
+        QCOMPARE(camera.sendCmdEnable != 0, ticked != 0);
+    }
 }
 
 QTEST_MAIN(TestLiveViewMode)

@@ -676,16 +676,21 @@ void TestNetworkRoad::connectionErrorNotice_data()
 {
     QTest::addColumn<quint32>("error");
     QTest::addColumn<int>("mode"); // -1: no notice
-    QTest::newRow("0x00100009") << quint32(0x00100009) << 1;
-    QTest::newRow("0x0010000A") << quint32(0x0010000A) << 1;
-    QTest::newRow("0x00100001") << quint32(0x00100001) << 0;
-    QTest::newRow("0x00200001") << quint32(0x00200001) << -1;
+    // Its password taken, the camera leaves the network while its session
+    // is set up (its first read fails), instead of a refused select.
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("0x00100009") << quint32(0x00100009) << 1 << false;
+    QTest::newRow("0x0010000A") << quint32(0x0010000A) << 1 << false;
+    QTest::newRow("0x00100001") << quint32(0x00100001) << 0 << false;
+    QTest::newRow("0x00200001") << quint32(0x00200001) << -1 << false;
+    QTest::newRow("left while its session is set up") << quint32(0) << 0 << true;
 }
 
 void TestNetworkRoad::connectionErrorNotice()
 {
     QFETCH(quint32, error);
     QFETCH(int, mode);
+    QFETCH(bool, leaves);
     search();
     m_adapter->updateRclIni(m_serial, QStringLiteral("RozadoN3-Field.cer"));
     QSignalSpy notice(m_adapter, &DeviceAdapter::notifyConnectErrorMessage);
@@ -696,8 +701,15 @@ void TestNetworkRoad::connectionErrorNotice()
     connect(m_adapter, &DeviceAdapter::connectAttemptBegins, &receiver, [&order] { order << "begins"; });
     connect(m_adapter, &DeviceAdapter::notifyConnectErrorMessage, &receiver, [&order] { order << "notice"; });
     connect(m_adapter, &DeviceAdapter::connectAttemptEnds, &receiver, [&order] { order << "ends"; });
-    kvrsim::failNext("SelectPnPDevice", 1, 0, error);
+    if (leaves) {
+        m_adapter->ptpip_enhance_security_update_pw_list(
+            m_serial, Utilities::getEncryptedData(kPassword, kvrsim::deviceKey(m_index)));
+        kvrsim::failNext("GetDeviceInfo", 1, 0, KVR_ERR_NO_DEVICE);
+    } else {
+        kvrsim::failNext("SelectPnPDevice", 1, 0, error);
+    }
     QCOMPARE(m_adapter->connectEnableDevice(), Utilities::Ternary_False);
+    QVERIFY(!kvrsim::inSession(m_index));
     QCOMPARE(order, mode < 0 ? QStringList({"begins", "ends"}) : QStringList({"begins", "notice", "ends"}));
     QCOMPARE(m_adapter->cameraTableCount(), 0);
     // No password is awaited: the connect failed.
@@ -713,7 +725,8 @@ void TestNetworkRoad::connectionErrorNotice()
     // The friendly name names the camera.
     QCOMPARE(notice.first().at(1).toString(), QStringLiteral("RozadoN3-Field"));
     QCOMPARE(quint32(notice.first().at(2).toInt()), error);
-    QVERIFY(rcl.isEmpty());
+    // Only a refused certificate forgets the camera's.
+    QCOMPARE(rcl.isEmpty(), !leaves);
 }
 
 using ConfigCall = std::function<Utilities::Ternary(DeviceAdapter &)>;

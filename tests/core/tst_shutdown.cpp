@@ -16,12 +16,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "KvrSim.h"
 #include "camera/DeviceAdapter.h"
@@ -89,6 +92,8 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // the time limit, or the search's stop gave up on a call that came back; or
 // the cameras' pictures come slowly, each read within the time limit or
 // longer (a large chunk over a slow network); or a bulb exposure is open.
+// Last, a termination signal comes while slow pictures are on their way,
+// or a second one while the close waits for a picture held in its read.
 enum class Held {
     Still,
     Movie,
@@ -106,7 +111,9 @@ enum class Held {
     SearchLeftEarlier,
     SlowPictures,
     SlowerReads,
-    BulbOpen
+    BulbOpen,
+    Signalled,
+    SignalledTwice
 };
 
 // Closes the program the way the given path does; the destructor path
@@ -608,6 +615,10 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("Get_Partial_Object") << Held::SlowerReads << 2u << qint64(kvrsim::NaturalSize) << false;
     QTest::newRow("bulb exposure open at the close")
         << QStringLiteral("Rec_Ctrl_Release") << Held::BulbOpen << 2u << qint64(kvrsim::NaturalSize) << false;
+    QTest::newRow("RAW burst of two cameras on its way at a termination signal")
+        << QStringLiteral("Get_Partial_Object") << Held::Signalled << 2u << qint64(kvrsim::NaturalSize) << false;
+    QTest::newRow("second termination signal while the close waits for a held picture")
+        << QStringLiteral("Get_Partial_Object") << Held::SignalledTwice << 2u << qint64(kvrsim::NaturalSize) << true;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -640,12 +651,20 @@ void TestShutdown::heldTransferAtClose()
         // code at 0: the crash reports count too.
         const bool crashed = errors.contains(
             QRegularExpression(QStringLiteral("Received signal|Sanitizer|runtime error|terminate called")));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !crashed,
+        // The second signal ends the program at once, as the shell tells a
+        // process ended by it.
+        const int code = held == Held::SignalledTwice ? 128 + SIGTERM : 0;
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == code && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
-        const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen;
+        const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen
+                              || held == Held::Signalled;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
-                 held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved);
+                 held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved
+                     && held != Held::SignalledTwice);
+        if (held == Held::SignalledTwice)
+            QVERIFY2(errors.contains(QStringLiteral("%1 pictures on their way not saved").arg(kSlowPictures)),
+                     qPrintable(errors.right(3000)));
         // Not the picture, and not its temporary (whether the call came back
         // or not); every picture that came, slowly, and nothing left unsaved
         // (the bulb's RAW and JPEG).
@@ -804,7 +823,8 @@ void TestShutdown::heldTransferAtClose()
     }
     const std::vector<int> cameras = kvrsim::cameras();
     QVERIFY(cameras.size() >= 2);
-    if (held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen) {
+    const bool signalled = held == Held::Signalled || held == Held::SignalledTwice;
+    if (held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen || signalled) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
         // they take longer than the stop's time limit, each chunk less, or
@@ -837,12 +857,32 @@ void TestShutdown::heldTransferAtClose()
             endAsMain(adapter, owners, exit);
         }
         kvrsim::delayNext(call.toStdString(), kSlowPictures,
-                          held == Held::SlowerReads ? 3 * kChildStopLimitMs / 2 : kChildStopLimitMs / 2);
+                          held == Held::SignalledTwice ? 3'600'000
+                          : held == Held::SlowerReads  ? 3 * kChildStopLimitMs / 2
+                                                       : kChildStopLimitMs / 2);
         for (int i = 0; i < kSlowPictures; ++i)
             (void)kvrsim::addObject(cameras[size_t(i % 2)], format, size);
         kvrsim::flush();
         QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
-        QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+        if (signalled) {
+            // No interface: the signal's close waits for the pictures and
+            // ends the event loop; the second signal comes as that wait
+            // begins, the held picture's temporary in the folder.
+            startup::SignalClose signalClose(
+                *adapter, [] { return false; }, [&] { (void)m_settingsDir.remove(); });
+            if (held == Held::SignalledTwice) {
+                QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({".*.part-*"}, QDir::Files | QDir::Hidden).isEmpty(),
+                                         kWaitMs);
+                connect(adapter->pictureWait(), &PictureWait::waitingChanged, this, [](bool waiting) {
+                    if (waiting)
+                        (void)::kill(::getpid(), SIGTERM);
+                });
+            }
+            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            QCOMPARE(QCoreApplication::exec(), 0);
+        } else {
+            QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+        }
         QCOMPARE(adapter->picturesGivenUpAtClose(), QVariantList());
         endAsMain(adapter, owners, exit);
     }

@@ -219,7 +219,8 @@ TestCase {
     function test_closingAfterADisconnectStopsEverything_data() {
         return [
             { tag: "main window after a new connection", reconnect: true },
-            { tag: "search window while searching", reconnect: false }
+            { tag: "search window while searching", reconnect: false },
+            { tag: "termination signal while the search window is up", reconnect: false, signal: true }
         ]
     }
     function test_closingAfterADisconnectStopsEverything(data) {
@@ -236,7 +237,10 @@ TestCase {
             o.mainWindow.close()
         } else {
             o.searchCameraListWindow.visible = true
-            o.searchCameraListWindow.close()
+            if (data.signal)
+                o.closeOnSignal()
+            else
+                o.searchCameraListWindow.close()
         }
         compareLogSoon(["beginClose", "search.stopSearch", "stopCallbackThread", "flash.stopCallbackThread",
                         "adp_KVR_func_api_CloseSession", "adp_KVR_func_api_Finish", "quit"])
@@ -301,7 +305,11 @@ TestCase {
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [],
               log: ["endExposureAtClose", "wait.start"]
-                   .concat(stops, ["quit"]), box: [] }
+                   .concat(stops, ["quit"]), box: [] },
+            { tag: "termination signal, camera stops answering", signal: true, end: function(o) { waitStandIn.finish(false) },
+              givenUp: [{ camera: "Studio-A", inFlight: true, cardKeeps: false }],
+              log: ["wait.start"].concat(stops),
+              box: ["Studio-A: the camera did not deliver it \u2013 a picture was not kept."] }
         ]
     }
     function test_closeWaitsForPicturesOnTheirWay(data) {
@@ -314,7 +322,8 @@ TestCase {
         log = []
         waitStandIn.remaining = data.remaining === undefined ? 3 : data.remaining
         givenUpStandIn = data.givenUp
-        o.mainWindow.close()
+        var close = data.signal ? o.closeOnSignal : function() { o.mainWindow.close() }
+        close()
         // Nothing stops while the pictures come; the window says so.
         verify(o.mainWindow.visible)
         var opening = log.slice()
@@ -324,7 +333,7 @@ TestCase {
         compare(o.closeWaitWindow.text, "Pictures are still being saved on the computer (" + waitStandIn.remaining
                                          + " left). The program closes once they are saved.")
         // A second close meanwhile starts no second wait.
-        o.mainWindow.close()
+        close()
         compare(log, opening)
         // A failure meanwhile waits for the close's box.
         if (data.during)

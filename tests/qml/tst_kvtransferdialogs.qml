@@ -233,14 +233,19 @@ TestCase {
     }
 
     SignalSpy { id: offsetSpy; target: objectcopy; signalName: "objectAddOffsetSizeChanged" }
+    SignalSpy { id: failedSpy; target: objectcopy; signalName: "objectTransferFailed" }
+    SignalSpy { id: elapsedSpy; target: deviceAdapter; signalName: "elapsedInMovieRecChanged" }
 
     // A movie recorded on a simulated camera that hands its files to the
-    // computer is offered and copied, chunk by chunk, to the end; an empty
-    // one ends as well.
+    // computer is offered and copied, chunk by chunk, to the end. One the
+    // camera does not describe, or reports empty, is not offered: the offer
+    // ends, and the failure notice names it.
     function test_recordedMovieCopied_data() {
         return [
             { tag: "40 MB", size: -1, mb: 40 },
-            { tag: "empty", size: 0, mb: 0 }
+            { tag: "empty", size: 0, named: true },
+            { tag: "format refused", size: -1, refuse: "Get_Object_FormatType", named: true },
+            { tag: "size refused", size: -1, refuse: "Get_Object_DataSize", named: true }
         ]
     }
     function test_recordedMovieCopied(data) {
@@ -259,15 +264,32 @@ TestCase {
         applicationSettings.storeFolderType = Kv.ApplicationSettings.StoFolderType_User
         applicationSettings.storeFolderUrl = testFolder
         offsetSpy.clear()
+        failedSpy.clear()
         var files = disks.pictures(testFolder).length
         if (data.size >= 0)
             simulator.nextMovieSize(deviceAdapter.camera_list_get_selected_camera_uuid(), data.size)
         ctl.armMovieWatch()
+        elapsedSpy.clear()
         compare(deviceAdapter.adp_KVR_func_api_MoveRec_Ctrl_Start(), 1)
         // The adapter takes a new object for a recorded movie only once it
-        // has seen the recording time run; the camera reports it by itself.
-        tryVerify(function () { return deviceAdapter.elapsedInMovieRec > 0 }, 3000)
+        // has seen the recording time run; the camera reports it by itself,
+        // a second in. The time of this recording, not the last one's.
+        tryVerify(function () {
+            return elapsedSpy.signalArguments.some(function (a) { return a[0] > 0 })
+        }, 10000)
+        if (data.refuse)
+            simulator.refuseNext(data.refuse, simulator.indexOfSerial(deviceAdapter.camCurrentSelectedSerialNo))
         compare(deviceAdapter.adp_KVR_func_api_MoveRec_Ctrl_Stop(), 1)
+        if (data.named) {
+            tryCompare(copyFlagSpy, "count", 1, 5000)
+            compare(questions().length, 0)
+            verify(!ctl.isCopying)
+            tryCompare(failedSpy, "count", 1)
+            verify(/^P\d{7}\.MOV$/.test(failedSpy.signalArguments[0][0]), failedSpy.signalArguments[0][0])
+            compare(failedSpy.signalArguments[0][3], Kv.ObjectCopy.TF_MovieNotOffered)
+            compare(disks.pictures(testFolder).length, files)
+            return
+        }
         tryVerify(function () { return questions().length === 1 }, 5000)
         var box = questions()[0]
         verify(box.text.indexOf("Number of files: 1<br>Size: " + data.mb + "MB<br>") >= 0, box.text)

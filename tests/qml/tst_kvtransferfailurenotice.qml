@@ -126,20 +126,27 @@ TestCase {
               line: "A1: the program closed before it arrived \u2013 a picture" + card },
             { tag: "the close cut the copy short", cause: Kv.ObjectCopy.TF_CutShort, path: "", onCamera: true,
               cardKeeps: true, line: "A1: the program closed while it was being copied \u2013 a picture" + card },
+            { tag: "left hidden in a folder turned read-only, store location PC", cause: Kv.ObjectCopy.TF_LeftHidden,
+              path: "P1000003.JPG", onCamera: true, cardKeeps: false, detail: "/p/.IMG_0001.jpg.part-Ab12Cd",
+              line: "A1: it could not be put under its name; what arrived of it stays in the hidden file "
+                    + "/p/.IMG_0001.jpg.part-Ab12Cd \u2013 picture P1000003.JPG was not saved under its own name." },
             { tag: "frame on the disk", cause: Kv.ObjectCopy.TF_Write, path: "/p/F_0001.jpg", onCamera: false,
               cardKeeps: true, line: "A1: /p/F_0001.jpg (the storage folder cannot be written to: No space left on device)" },
             { tag: "frames of a cut that ended", cause: Kv.ObjectCopy.TF_CameraRead, notCut: 12,
               line: "A1: 12 frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" },
             { tag: "a burst of a count not told", cause: Kv.ObjectCopy.TF_CameraRead, notCut: -1,
-              line: "A1: the frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" }
+              line: "A1: the frames of the 6K/4K photo, still on the camera's card (the camera did not deliver it)" },
+            { tag: "a movie not offered", cause: Kv.ObjectCopy.TF_MovieNotOffered, path: "P1000004.MOV", onCamera: true,
+              cardKeeps: true, line: "A1: the camera did not describe it properly, so it was not offered for import "
+                                     + "\u2013 movie P1000004.MOV" + card }
         ]
     }
     function test_causes(data) {
         if (data.notCut)
             objectcopy.framesNotCut(Math.max(0, data.notCut), "camera lost", "A1", data.cause)
         else
-            objectcopy.objectTransferFailed(data.path, "No space left on device", "A1", data.cause, data.onCamera,
-                                            data.cardKeeps)
+            objectcopy.objectTransferFailed(data.path, data.detail || "No space left on device", "A1", data.cause,
+                                            data.onCamera, data.cardKeeps)
         compare(notice.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), data.line])
         verify(notice.text.indexOf("check the cameras") < 0)
     }

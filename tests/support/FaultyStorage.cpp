@@ -89,6 +89,42 @@ extern "C" DIR *opendir(const char *name)
     return call(name);
 }
 
+namespace {
+
+bool unremovable(const char *path)
+{
+    if (armed.load() != kavrotether::test::FaultyStorage::Unremovable)
+        return false;
+    std::lock_guard<std::mutex> g(folderLock);
+    return QByteArray(path).startsWith(faultyFolder);
+}
+
+} // namespace
+
+extern "C" int unlink(const char *path) noexcept
+{
+    if (unremovable(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    static const auto call = cLibrary<int (*)(const char *)>("unlink");
+    return call(path);
+}
+
+extern "C" int unlinkat(int dir, const char *name, int flags) noexcept
+{
+    char link[40];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", dir);
+    char folder[PATH_MAX];
+    const ssize_t length = name[0] == '/' ? 0 : ::readlink(link, folder, sizeof folder - 1);
+    if (unremovable((QByteArray(folder, qMax<ssize_t>(length, 0)) + (length > 0 ? "/" : "") + name).constData())) {
+        errno = EACCES;
+        return -1;
+    }
+    static const auto call = cLibrary<int (*)(int, const char *, int)>("unlinkat");
+    return call(dir, name, flags);
+}
+
 namespace kavrotether::test {
 
 FaultyStorage::FaultyStorage(const QString &folder, Fault fault)

@@ -25,6 +25,7 @@
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
+#include "core/WorkerThread.h"
 #include "support/AdapterFixture.h"
 #include "support/IsolatedSettings.h"
 #include "support/DeviceAdapterTestAccess.h"
@@ -189,9 +190,12 @@ int lookedUp(int result, const QByteArray &path, struct stat *st)
 
 extern "C" int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) noexcept
 {
-    if (const auto refusing = refusingFor(to, true)) {
+    // The other program takes a picture's name, not that of a leftover the
+    // sweep brings into view.
+    const bool picture = QByteArray(to).endsWith(".jpg");
+    if (const auto refusing = refusingFor(to, picture)) {
         QFile other(QFile::decodeName(to));
-        if (refusing->takeFirstName && other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (refusing->takeFirstName && picture && other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             other.write(kOthers);
         errno = EINVAL;
         return -1;
@@ -313,7 +317,7 @@ private:
     // The files of a shot of that camera, their announcements unanswered.
     QList<int> shoot(const QString &uuid, int index);
     // A movie offered and copied as the window does: how it ended.
-    QString copyMovie(const std::function<void()> &beforeCopy = {});
+    QString copyMovie(const std::function<void()> &beforeCopy = {}, qint64 size = 1 << 20);
 
     IsolatedSettings m_settings;
     std::unique_ptr<InstalledSettings> m_appSettings;
@@ -433,6 +437,7 @@ void TestObjectTransfer::staleTemporariesGo()
     const QString killed = ".IMG_0007.jpg.part-Ab12Cd";
     const QString working = ".IMG_0008.jpg.part-Ef34Gh";
     writeFile(folder() + "/" + killed, "half a picture");
+    writeFile(folder() + "/.IMG_0006.jpg.part-Zz99Yy", "");
     writeFile(folder() + "/" + working, "a picture being written");
     // A writer still at work holds the lock on its temporary.
     QFile held(folder() + "/" + working);
@@ -450,7 +455,11 @@ void TestObjectTransfer::staleTemporariesGo()
     QVERIFY(second.open());
     SafeFileWriter::removeStaleTemporaries(folder());
     QVERIFY(second.write(bytes.constData(), bytes.size()) && second.commit());
-    QCOMPARE(entries(folder()), QStringList({working, ".notes.part-1", "a.jpg", "b.jpg", "x.jpg.part-Ab12Cd"}));
+    // A leftover with bytes may be a whole picture: it comes into view
+    // under its name without the dot; an empty one goes.
+    QCOMPARE(entries(folder()), QStringList({working, ".notes.part-1", "IMG_0007.jpg.part-Ab12Cd", "a.jpg", "b.jpg",
+                                             "x.jpg.part-Ab12Cd"}));
+    QCOMPARE(readAll(folder() + "/IMG_0007.jpg.part-Ab12Cd"), QByteArray("half a picture"));
 }
 
 void TestObjectTransfer::savingWhereLocksFail_data()
@@ -466,6 +475,10 @@ void TestObjectTransfer::savingWhereLocksFail_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("atMove"); // after the sweep at the rename
     const QString working = ".IMG_0009.jpg.part-Ef34Gh";
+    // Where locks work, the sweep finds it a leftover that may hold a whole
+    // picture: where the storage takes no link and no no-replace rename to
+    // bring it into view, it stays as it is.
+    const QString workingShape = ".IMG_0009.jpg.part-*";
     const QString picture = "IMG_0001.jpg";
     const QStringList none;
     // The ways a file system without locks (a network mount without a lock
@@ -477,36 +490,41 @@ void TestObjectTransfer::savingWhereLocksFail_data()
     QTest::newRow("any other error") << EIO << 0 << "" << 1000ll << EIO << QStringList{working} << none;
     // The ways a FUSE mount or a network share refuses a hard link, after a
     // no-replace rename.
-    QTest::newRow("links refused: EPERM") << 0 << EPERM << "" << 1000ll << 0 << QStringList{picture} << none;
-    QTest::newRow("links refused: ENOSYS") << 0 << ENOSYS << "" << 1000ll << 0 << QStringList{picture} << none;
-    QTest::newRow("links refused: EOPNOTSUPP") << 0 << EOPNOTSUPP << "" << 1000ll << 0 << QStringList{picture} << none;
+    QTest::newRow("links refused: EPERM") << 0 << EPERM << "" << 1000ll << 0 << QStringList{working, picture} << none;
+    QTest::newRow("links refused: ENOSYS") << 0 << ENOSYS << "" << 1000ll << 0 << QStringList{working, picture} << none;
+    QTest::newRow("links refused: EOPNOTSUPP")
+        << 0 << EOPNOTSUPP << "" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links and locks refused")
         << ENOLCK << EPERM << "" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links refused, name taken meanwhile")
-        << 0 << EPERM << "taken" << 1000ll << 0 << QStringList{picture, "IMG_0001_01.jpg"} << none;
-    QTest::newRow("link fails otherwise") << 0 << EIO << "" << 1000ll << EIO << none << none;
-    QTest::newRow("links refused, rename fails") << 0 << EPERM << "rename fails" << 1000ll << EIO << none << none;
+        << 0 << EPERM << "taken" << 1000ll << 0 << QStringList{working, picture, "IMG_0001_01.jpg"} << none;
+    QTest::newRow("link fails otherwise") << 0 << EIO << "" << 1000ll << EIO << QStringList{working} << none;
+    QTest::newRow("links refused, rename fails")
+        << 0 << EPERM << "rename fails" << 1000ll << EIO << QStringList{working} << none;
     QTest::newRow("links refused, swept at the move")
-        << 0 << EPERM << "swept" << 1000ll << 0 << QStringList{picture}
-        << QStringList{".IMG_0001.jpg.claim-*", ".IMG_0001.jpg.part-*", picture};
-    // The temporary, the claim and the placeholder go; the rename finds no
-    // temporary.
+        << 0 << EPERM << "swept" << 1000ll << 0 << QStringList{working, picture}
+        << QStringList{".IMG_0001.jpg.claim-*", ".IMG_0001.jpg.part-*", workingShape, picture};
+    // The claim and the placeholder go; the temporary, which may be whole,
+    // stays, and the rename puts it in place.
     QTest::newRow("links refused, killed before the move")
-        << 0 << EPERM << "killed before" << 1000ll << ENOENT << none << none;
+        << 0 << EPERM << "killed before" << 1000ll << 0 << QStringList{working, picture}
+        << QStringList{".IMG_0001.jpg.part-*", workingShape};
     // An empty file (a movie: no still is empty) in the placeholder's place:
     // not the file claimed.
     QTest::newRow("links refused, killed after moving an empty movie")
-        << 0 << EPERM << "killed after" << 0ll << 0 << QStringList{"IMG_0001.mp4"} << QStringList{"IMG_0001.mp4"};
+        << 0 << EPERM << "killed after" << 0ll << 0 << QStringList{working, "IMG_0001.mp4"}
+        << QStringList{workingShape, "IMG_0001.mp4"};
     // Storage whose rename never replaces a name, not even our placeholder.
     QTest::newRow("links refused, renames never replace")
-        << 0 << EPERM << "never replaces" << 1000ll << 0 << QStringList{picture} << none;
+        << 0 << EPERM << "never replaces" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links refused, every name taken at the rename")
-        << 0 << EPERM << "taken at every rename" << 1000ll << EEXIST << none << none;
+        << 0 << EPERM << "taken at every rename" << 1000ll << EEXIST << QStringList{working} << none;
     // exFAT through FUSE: files renumbered once closed, or after a remount.
     QTest::newRow("links refused, files renumbered")
-        << 0 << EPERM << "renumbered" << 1000ll << 0 << QStringList{picture} << none;
+        << 0 << EPERM << "renumbered" << 1000ll << 0 << QStringList{working, picture} << none;
     QTest::newRow("links refused, renumbered, killed before the move")
-        << 0 << EPERM << "renumbered, killed before" << 1000ll << ENOENT << none << none;
+        << 0 << EPERM << "renumbered, killed before" << 1000ll << 0 << QStringList{working, picture}
+        << QStringList{".IMG_0001.jpg.part-*", workingShape};
 }
 
 void TestObjectTransfer::savingWhereLocksFail()
@@ -580,7 +598,7 @@ void TestObjectTransfer::savingWhereLocksFail()
         QVERIFY2(failed.at(0).at(1).toString().endsWith(QString::fromLocal8Bit(std::strerror(failure))),
                  qPrintable(failed.at(0).at(1).toString()));
     if (meanwhile == "taken")
-        QCOMPARE(readAll(folder() + "/" + left.first()), kOthers);
+        QCOMPARE(readAll(folder() + "/IMG_0001.jpg"), kOthers);
 }
 
 void TestObjectTransfer::savedModeFollowsUmask_data()
@@ -935,11 +953,11 @@ QList<int> TestObjectTransfer::shoot(const QString &uuid, int index)
     return handles;
 }
 
-QString TestObjectTransfer::copyMovie(const std::function<void()> &beforeCopy)
+QString TestObjectTransfer::copyMovie(const std::function<void()> &beforeCopy, qint64 size)
 {
     QSignalSpy errors(m_copy.get(), &ObjectCopy::objectAddErrorNotify);
     QSignalSpy offers(m_copy.get(), &ObjectCopy::objectAddStateChanged);
-    m_copy->startObjectAdd(int(addObject(5, 1 << 20)));
+    m_copy->startObjectAdd(int(addObject(5, size)));
     if (!errors.isEmpty() || !QTest::qWaitFor([&] { return !offers.isEmpty(); }))
         return "error";
     if (beforeCopy)
@@ -965,7 +983,11 @@ void TestObjectTransfer::stillSkipMatrix_data()
     QTest::newRow("JPEG, computer and camera") << 1u << 2u << 0u << 0u << true << true << false;
     QTest::newRow("RAW, RAW+JPEG quality") << 2u << 1u << 4u << 0u << true << true << false;
     QTest::newRow("RAW, JPEG quality") << 2u << 2u << 0u << 0u << true << false << true;
-    QTest::newRow("HLG, HLG off") << 6u << 1u << 0u << 0u << true << false << true;
+    QTest::newRow("HLG, HLG off") << 6u << 1u << 0u << 0u << true << true << false;
+    QTest::newRow("HLG, HLG off, computer and camera") << 6u << 2u << 0u << 0u << true << false << true;
+    QTest::newRow("RAW, JPEG quality, computer only") << 2u << 1u << 0u << 0u << true << true << false;
+    QTest::newRow("RAW, JPEG quality, no card") << 2u << 2u << 0u << 0u << false << true << false;
+    QTest::newRow("HEIF, JPEG quality, computer only") << 7u << 1u << 0u << 0u << true << true << false;
     QTest::newRow("HLG, HLG on") << 6u << 1u << 0u << 2u << true << true << false;
     QTest::newRow("HEIF") << 7u << 1u << 13u << 0u << true << true << false;
     QTest::newRow("movie asked as a still") << 5u << 1u << 0u << 0u << true << false << false;
@@ -1037,6 +1059,10 @@ void TestObjectTransfer::stillFailureLeavesNothing_data()
     // With the store location "PC" the card keeps nothing: the notice must
     // not send the photographer to it.
     QTest::newRow("storage full, store location PC") << "full, PC";
+    // The folder turns read-only between the write and the move: the whole
+    // picture stays under its hidden name, which the notice gives, and the
+    // next start's sweep brings it into view rather than removing it.
+    QTest::newRow("folder turned read-only at the move, store location PC") << "folder read-only, PC";
 }
 
 void TestObjectTransfer::stillFailureLeavesNothing()
@@ -1075,7 +1101,7 @@ void TestObjectTransfer::stillFailureLeavesNothing()
     }
     QSettings file(QSettings::IniFormat, QSettings::UserScope, "(KAVROTether x64)", "KAVROTether");
     const QString location = "StoreLocationType_" + m_fixture->camCurrentSelectedSerialNo();
-    if (fault == "full, PC") {
+    if (fault.endsWith(", PC")) {
         file.setValue(location, int(ApplicationSettings::StoLocType_Pc));
         file.sync();
     }
@@ -1083,12 +1109,28 @@ void TestObjectTransfer::stillFailureLeavesNothing()
         const std::unique_ptr<FaultyStorage> full = fault.startsWith("full")
                                                         ? std::make_unique<FaultyStorage>(folder(), FaultyStorage::Full)
                                                         : nullptr;
+        const bool readOnly = fault.startsWith("folder read-only");
+        const std::unique_ptr<FaultyStorage> unremovable =
+            readOnly ? std::make_unique<FaultyStorage>(folder(), FaultyStorage::Unremovable) : nullptr;
+        const std::unique_ptr<RefusedPublishing> unmovable =
+            readOnly ? std::make_unique<RefusedPublishing>(folder(), EACCES) : nullptr;
         m_copy->startObjectReqTransfer(int(handle), m_uuid);
     }
     file.remove(location);
     setrlimit(RLIMIT_FSIZE, &saved);
     kvrsim::failObjectReadAt(m_index, -1);
-    QCOMPARE(entries(folder()), fault == "folder" ? QStringList{day} : QStringList());
+    const QStringList left = entries(folder());
+    if (fault.startsWith("folder read-only")) {
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(1).toString(), folder() + "/" + left.at(0));
+        QCOMPARE(readAll(failed.at(0).at(1).toString()), cameraBytes(handle, quint64(size)));
+        SafeFileWriter::removeStaleTemporaries(folder());
+        QCOMPARE(entries(folder()), QStringList{left.at(0).mid(1)});
+        QCOMPARE(readAll(folder() + "/" + left.at(0).mid(1)), cameraBytes(handle, quint64(size)));
+    } else {
+        QCOMPARE(left, fault == "folder" ? QStringList{day} : QStringList());
+    }
     QCOMPARE(failed.count(), 1);
     QCOMPARE(m_fixture->pcSavedFilePath(), QStringLiteral("/before"));
     // the notice names the camera as the user knows it, and why
@@ -1098,11 +1140,13 @@ void TestObjectTransfer::stillFailureLeavesNothing()
     QVERIFY(!failed.at(0).at(2).toString().isEmpty());
     // told as a picture on the camera, never as a file of the folder
     QVERIFY(failed.at(0).at(4).toBool());
-    const QMap<QString, int> causes{
-        {"limit", ObjectCopy::TF_Write}, {"folder", ObjectCopy::TF_Folder}, {"full, PC", ObjectCopy::TF_Full}};
+    const QMap<QString, int> causes{{"limit", ObjectCopy::TF_Write},
+                                    {"folder", ObjectCopy::TF_Folder},
+                                    {"full, PC", ObjectCopy::TF_Full},
+                                    {"folder read-only, PC", ObjectCopy::TF_LeftHidden}};
     QCOMPARE(failed.at(0).at(3).toInt(), causes.value(fault, ObjectCopy::TF_CameraRead));
     // and whether the camera's card still has it
-    QCOMPARE(failed.at(0).at(5).toBool(), fault != "full, PC");
+    QCOMPARE(failed.at(0).at(5).toBool(), !fault.endsWith(", PC"));
     if (fault == "read, other next") {
         kvrsim::turnDial(otherIndex, "fileTarget", 1);
         kvrsim::turnDial(otherIndex, "imgInfoQuality", 4);
@@ -1166,8 +1210,12 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("6K/4K frame",       "Rec_Ctrl_4K6K",               1, "counted", read);
     row("6K/4K frame",       "GetEventTag",                 1, "saved");
     row("6K/4K frame of 0 bytes", "",                       0, "named", read);
-    row("movie",             "Get_Object_FormatType",       1, "error");
-    row("movie",             "Get_Object_DataSize",         1, "error");
+    row("RAW+JPEG, PC only, JPEG set meanwhile", "",        0, "saved");
+    const int unoffered = ObjectCopy::TF_MovieNotOffered;
+    row("movie",             "Get_Object_FormatType",       1, "error", unoffered);
+    row("movie",             "Get_Object_DataSize",         1, "error", unoffered);
+    row("movie of 0 bytes",  "",                            0, "error", unoffered);
+    row("movie, still's name", "Get_Object_FormatType",     1, "error");
     row("movie copy",        "Get_Object_FormatType",       1, "failed");
     row("movie copy",        "Get_Object_FileName",         1, "saved");
     row("movie copy",        "Get_Object_DataSize",         1, "failed");
@@ -1187,10 +1235,21 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     const bool late = kind.contains(" of RAW") || kind == "movie copy";
     if (kind.startsWith("movie")) {
         DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
         if (!late)
             refuse();
-        QCOMPARE(copyMovie(late ? refuse : std::function<void()>()), end);
+        if (kind.contains("still's name"))
+            kvrsim::setNextObjectNames(m_index, {"P1000001.JPG"});
+        QCOMPARE(copyMovie(late ? refuse : std::function<void()>(), kind.contains("0 bytes") ? 0 : 1 << 20), end);
         QVERIFY(callCount(m_index, call.toStdString()) >= count);
+        // One never offered is named, as on the camera's card; a still's
+        // own request tells of it.
+        QCOMPARE(failed.count(), cause < 0 ? 0 : 1);
+        if (cause >= 0) {
+            QVERIFY2(failed.at(0).at(0).toString().endsWith(".MP4"), qPrintable(failed.at(0).at(0).toString()));
+            QCOMPARE(failed.at(0).at(3).toInt(), cause);
+            QVERIFY(failed.at(0).at(5).toBool());
+        }
         // The dialog's end leaves nothing behind, and the next movie comes.
         QCOMPARE(entries(folder()).size(), end == "saved" ? 1 : 0);
         QCOMPARE(copyMovie(), QStringLiteral("saved"));
@@ -1211,8 +1270,12 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
             if (frames == 3)
                 refuse();
             m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
-            QTRY_VERIFY((m_fixture.deliverAndRun(),
-                         m_copy->cut6K4KDataProgress() == frames || m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Stop));
+            // Every frame counts once it is stored or named; the camera's
+            // stop can come before the frame worker's last one. A cut that
+            // does not start ends in the stop alone.
+            const bool started = frames == 1 || end != "counted";
+            QTRY_VERIFY((m_fixture.deliverAndRun(), started ? m_copy->cut6K4KDataProgress() == frames
+                                                            : m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Stop));
         }
         QVERIFY(callCount(m_index, call.toStdString()) >= count);
         QCOMPARE(failed.count(), end == "named" ? 1 : 0);
@@ -1241,7 +1304,8 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         {"RAW+JPEG",        {1, 4, 0, 0, 4096}}, {"JPEG of RAW+JPEG",  {1, 4, 0, 0, 4096}},
         {"RAW, not copied", {2, 0, 0, 2, 4096}}, {"HLG",               {1, 0, 2, 6, 4096}},
         {"HEIF",            {1, 13, 0, 7, 4096}}, {"format 3",         {1, 0, 0, 3, 4096}},
-        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}}};
+        {"JPEG of 0 bytes", {1, 0, 0, 1, 0}},    {"RAW of 0 bytes",    {1, 4, 0, 2, 0}},
+        {"RAW+JPEG, PC only, JPEG set meanwhile", {1, 4, 0, 0, 4096}}};
     // clang-format on
     const std::array<uint, 5> setup = kinds.value(kind);
     if (kind.endsWith("camera's name"))
@@ -1250,6 +1314,8 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
     QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
     const QList<int> files = setup[3] != 0 ? QList<int>{int(addObject(setup[3], setup[4]))} : shoot(m_uuid, m_index);
+    if (kind.endsWith("meanwhile"))
+        kvrsim::turnDial(m_index, "imgInfoQuality", 0);
     for (int file : files) {
         if (file == (late ? files.last() : files.first()))
             refuse();
@@ -1412,8 +1478,13 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing_data()
     QTest::addColumn<uint>("format");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("call");
-    QTest::newRow("RAW of one chunk") << 2u << qint64(4096) << "Get_Partial_Object";
-    QTest::newRow("JPEG read whole") << 1u << qint64(4096) << "Get_Object";
+    // A movie import held in a camera call keeps the close waiting on its
+    // worker while the still's read comes back.
+    QTest::addColumn<bool>("movieHeld");
+    QTest::newRow("RAW of one chunk") << 2u << qint64(4096) << "Get_Partial_Object" << false;
+    QTest::newRow("JPEG read whole") << 1u << qint64(4096) << "Get_Object" << false;
+    QTest::newRow("RAW of one chunk, read back while a held movie import holds up the close")
+        << 2u << qint64(4096) << "Get_Partial_Object" << true;
 }
 
 void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
@@ -1423,9 +1494,18 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
     QFETCH(uint, format);
     QFETCH(qint64, size);
     QFETCH(QString, call);
+    QFETCH(bool, movieHeld);
     setCamera(1, 4, 0, true);
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
-    kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
+    const qsizetype namedBefore = m_fixture->picturesGivenUpAtClose().size();
+    if (movieHeld) {
+        kvrsim::delayNext("Get_Partial_ObjectEx", 1, 3'600'000);
+        m_copy->setMovieHandle(addObject(5, qint64(3 << 20)));
+        m_copy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
+        QTRY_COMPARE(kvrsim::delayedCalls("Get_Partial_ObjectEx"), 1);
+    }
+    // Held, or back halfway through the close's wait for the movie's worker.
+    kvrsim::delayNext(call.toStdString(), 1, movieHeld ? WorkerThread::stopTimeLimitMs() / 2 : 3'600'000);
     std::thread closing([&] {
         (void)QTest::qWaitFor([&] { return kvrsim::delayedCalls(call.toStdString()) == 1; }, 20000);
         m_copy->stopWorkers();
@@ -1433,6 +1513,9 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
     });
     m_copy->startObjectReqTransfer(int(addObject(format, size)), m_uuid);
     closing.join();
+    QTRY_VERIFY(WorkerThread::stillLeftRunning().isEmpty());
+    // The close names the picture, whenever its read came back.
+    QCOMPARE(m_fixture->picturesGivenUpAtClose().size(), namedBefore + 1);
     QCOMPARE(callCount(m_index, call.toStdString()), 1);
     QCOMPARE(entries(folder()), QStringList());
     QCOMPARE(m_fixture->pcSavedFilePath(), QStringLiteral("/before"));
