@@ -1,6 +1,7 @@
 // Writes the seed inputs of every fuzz target into <folder>/<target>/: the
 // files the simulated cameras make (pictures, setting files) and those the
-// tests build (camera pictures byte by byte, version file, property lists).
+// tests build (camera pictures byte by byte, version file, property lists,
+// a settings file).
 //
 // Usage: kavro_fuzz_seeds <folder>
 #include <QDir>
@@ -82,6 +83,9 @@ void documents()
          "<model name=\"R-1.2.3.4\">\n<major>1</major>\n<minor>2</minor>\n<build>3</build>\n<revision>4</revision>\n"
          "<importance>H</importance>\n<notice>Notice 1.2.3.4</notice>\n"
          "<address>https://kavro.example/1.2.3.4</address>\n</model>\n</update>\n");
+    seed("settingsini", QStringLiteral("KAVROTether.ini"),
+         "[General]\nfileNumber=7\nfolderNamePrefix=\"a,b \"\nlogFileList=a.log, \"b,c.log\", @@at, \\x1f\\0\n"
+         "winStateX=@Variant(\\0\\0\\0\\x6@\\x1c\\0\\0\\0\\0\\0\\0)\n; note\n\n[%General]\nSN%2FA\\x=2\n");
     const QDir resources(QStringLiteral(KAVRO_PANE_RESOURCES));
     for (const QString &name : resources.entryList({QStringLiteral("*.plist")}, QDir::Files)) {
         QFile file(resources.filePath(name));

@@ -5,6 +5,7 @@
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
 #include "core/OwnerOnlyFiles.h"
+#include "core/SettingsFile.h"
 
 #include <cstring>
 #include <cwchar>
@@ -13,21 +14,24 @@ namespace kavrotether {
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("(KAVROTether x64)");
-
-std::unique_ptr<QSettings> openFile(const QString &application)
+// A file refused (something other than a regular file under its name) is
+// told as a save that failed: nothing will be kept in it.
+std::unique_ptr<SettingsFile> openFile(const QString &application)
 {
-    auto file = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kOrganisation, application);
+    auto file = std::make_unique<SettingsFile>(application);
     owneronly::makeFolder(QFileInfo(file->fileName()).absolutePath());
+    if (ApplicationSettings *settings = ApplicationData::getApplicationSettings())
+        settings->tellIfRefused(*file);
     return file;
 }
 
 // Saved passwords and certificate records: the file is 0600 before anything
 // is saved into it, and a save replaces it with a file of the same mode.
-std::unique_ptr<QSettings> openOwnerOnlyFile(const QString &application)
+std::unique_ptr<SettingsFile> openOwnerOnlyFile(const QString &application)
 {
     auto file = openFile(application);
-    owneronly::prepareFile(file->fileName());
+    if (!file->refused())
+        owneronly::prepareFile(file->fileName());
     return file;
 }
 
@@ -74,27 +78,26 @@ DeviceAdapterData::DeviceAdapterData()
 // The per-camera locks are shared pointers: any still in the map go with it.
 DeviceAdapterData::~DeviceAdapterData() = default;
 
-std::unique_ptr<QSettings> DeviceAdapterData::openCameraListFile()
+std::unique_ptr<SettingsFile> DeviceAdapterData::openCameraListFile()
 {
     return openFile(QStringLiteral("CameraList"));
 }
 
-std::unique_ptr<QSettings> DeviceAdapterData::openPasswordFile()
+std::unique_ptr<SettingsFile> DeviceAdapterData::openPasswordFile()
 {
     return openOwnerOnlyFile(QStringLiteral("Cpl"));
 }
 
-std::unique_ptr<QSettings> DeviceAdapterData::openCertificateListFile()
+std::unique_ptr<SettingsFile> DeviceAdapterData::openCertificateListFile()
 {
     return openOwnerOnlyFile(QStringLiteral("Rcl"));
 }
 
-bool DeviceAdapterData::saveFile(QSettings &file)
+bool DeviceAdapterData::saveFile(SettingsFile &file)
 {
     if (ApplicationSettings *settings = ApplicationData::getApplicationSettings())
         return settings->saveFile(file);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return file.save();
 }
 
 int SavedCameraList::count() const

@@ -4,7 +4,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QRecursiveMutex>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +18,7 @@
 
 #include "CameraInfo.h"
 #include "Kvrptpif.h"
+#include "core/SettingsFile.h"
 #include "settings/SettingStorage.h"
 
 namespace kavrotether {
@@ -236,14 +236,14 @@ public:
     DeviceAdapterData(const DeviceAdapterData &) = delete;
     DeviceAdapterData &operator=(const DeviceAdapterData &) = delete;
 
-    // A fresh settings object per use: QSettings is never shared between
-    // threads, and these files are read through at every access.
-    static std::unique_ptr<QSettings> openCameraListFile();
-    static std::unique_ptr<QSettings> openPasswordFile();
-    static std::unique_ptr<QSettings> openCertificateListFile();
+    // A fresh settings object per use: none is shared between threads, and
+    // these files are read through at every access.
+    static std::unique_ptr<SettingsFile> openCameraListFile();
+    static std::unique_ptr<SettingsFile> openPasswordFile();
+    static std::unique_ptr<SettingsFile> openCertificateListFile();
     // Puts one of them on disk now; false when it could not be, which the
-    // application's settings tell the photographer (once for all files).
-    static bool saveFile(QSettings &file);
+    // application's settings tell the photographer (once per file).
+    static bool saveFile(SettingsFile &file);
 
     void initCameraRecords();
     // Writes the known cameras to the "CameraList" file, numbered 1 to n

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSettings>
 
 #include "DeviceAdapterCallback.h"
 #include "PtpipRecord.h"
@@ -491,8 +490,8 @@ void DeviceAdapter::updateRclIni(QString key, QString value)
 {
     auto file = DeviceAdapterData::openCertificateListFile();
     file->setValue(key, value);
-    DeviceAdapterData::saveFile(*file);
-    QFile::setPermissions(file->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (DeviceAdapterData::saveFile(*file))
+        QFile::setPermissions(file->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool DeviceAdapter::ptpip_camera_is_connect_by_lan_wifi()

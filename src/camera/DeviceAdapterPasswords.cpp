@@ -4,7 +4,6 @@
 #include "DeviceAdapter.h"
 
 #include <QApplication>
-#include <QSettings>
 
 #include <algorithm>
 

@@ -3,23 +3,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopeGuard>
-#include <QSettings>
+#include <QSet>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "OwnerOnlyFiles.h"
+#include "SettingsFile.h"
 
 namespace kavrotether {
 
@@ -133,8 +135,8 @@ QString ruleText(const ValueRule &rule)
     }
 }
 
-// QSettings keeps only that a save failed, and the calls it makes after the
-// failing one leave errno to chance: the cause is found by making the folder
+// A save keeps only the system's words for its failure, and the calls made
+// after the failing one leave errno to chance: the cause is found by making the folder
 // when it is missing and writing a file of the same size and more in it, as
 // the save did; both go again. 0 when that works.
 int writeError(const QString &fileName)
@@ -183,27 +185,28 @@ public:
 
     static QString key(int number) { return QString::fromLatin1(kKeyRows[number].key); }
 
-    // QSettings objects are not shared between threads: each access opens
-    // its own. Qt shares the parsed file between all QSettings of the
-    // process, so a value written through one is seen at once by the next,
-    // and the writer's destructor puts it on disk.
-    static QSettings open()
+    // Each access reads the file anew into an object of its own, so a value
+    // written on one thread is seen at once by the next reader on any other.
+    // A file refused (something other than a regular file under its name)
+    // reads as empty and is told.
+    SettingsFile open()
     {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("(KAVROTether x64)"),
-                         QStringLiteral("KAVROTether"));
+        SettingsFile file(QStringLiteral("KAVROTether"));
+        if (file.refused())
+            tell(file, QString());
+        return file;
     }
 
     // Before a write: the file's folder, shared with the saved passwords,
     // is made owner-only when the write would create it.
-    static void prepareFolder(const QSettings &settings)
+    static void prepareFolder(const SettingsFile &settings)
     {
         owneronly::makeFolder(QFileInfo(settings.fileName()).absolutePath());
     }
 
-    static QVariant read(int number, const QVariant &fallback)
+    QVariant read(int number, const QVariant &fallback)
     {
-        QSettings settings = open();
-        return settings.value(key(number), fallback);
+        return open().value(key(number), fallback);
     }
 
     // What the file holds under a key, held against the key's rule: a value
@@ -284,7 +287,7 @@ public:
                 emit q->storeFolderRechecked();
         });
         QMutexLocker locker(&writeMutex);
-        QSettings settings = open();
+        SettingsFile settings = open();
         prepareFolder(settings);
         if (folder)
             forgetFolderVerdicts();
@@ -299,43 +302,76 @@ public:
     void write(int number, const QVariant &value)
     {
         QMutexLocker locker(&writeMutex);
-        QSettings settings = open();
+        SettingsFile settings = open();
         prepareFolder(settings);
         settings.setValue(key(number), value);
         save(settings);
     }
 
     // Settings that stay only in memory are gone at the next start (the
-    // running number starts again), so a failed save is told, once: every
-    // picture and window move saves again, and each would fail the same way.
-    bool save(QSettings &settings)
+    // running number starts again), so a failed save is told, once per
+    // file: every picture and window move saves again, and each would fail
+    // the same way.
+    bool save(SettingsFile &settings)
     {
-        settings.sync();
-        if (settings.status() == QSettings::NoError) {
-            failureTold.store(false);
+        QString failure;
+        if (settings.save(&failure)) {
+            QMutexLocker locker(&toldLock);
+            toldFiles.remove(settings.fileName());
             return true;
         }
-        // A file that could not be parsed was read, not written.
-        if (settings.status() != QSettings::AccessError || failureTold.exchange(true))
-            return false;
-        const QString folder = QFileInfo(settings.fileName()).absolutePath();
-        const int error = writeError(settings.fileName());
-        int cause = SaveFail_Other;
-        if (error == ENOSPC || error == EDQUOT)
-            cause = SaveFail_DiskFull;
-        else if (error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR || error == ENOENT)
-            cause = SaveFail_FolderLocked;
-        const QString reason = error != 0 ? qt_error_string(error) : QString();
-        qWarning("Settings: %s could not be saved: %s", qUtf8Printable(settings.fileName()),
-                 qUtf8Printable(reason.isEmpty() ? QStringLiteral("no reason given") : reason));
-        QMetaObject::invokeMethod(
-            q, [owner = q, folder, cause, reason] { emit owner->settingsNotSaved(folder, cause, reason); },
-            Qt::QueuedConnection);
+        tell(settings, failure);
         return false;
     }
 
+    // Tells that `file` could not be saved (or, refused, will not be), with
+    // its cause, unless that file's failure was told since it last saved.
+    void tell(const SettingsFile &file, const QString &failure)
+    {
+        {
+            QMutexLocker locker(&toldLock);
+            if (toldFiles.contains(file.fileName()))
+                return;
+            toldFiles.insert(file.fileName());
+        }
+        const QString folder = QFileInfo(file.fileName()).absolutePath();
+        int cause = SaveFail_NotAFile;
+        QString reason = QFileInfo(file.fileName()).fileName();
+        if (!file.refused()) {
+            const int error = writeError(file.fileName());
+            cause = SaveFail_Other;
+            if (error == ENOSPC || error == EDQUOT)
+                cause = SaveFail_DiskFull;
+            else if (error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR || error == ENOENT)
+                cause = SaveFail_FolderLocked;
+            reason = error != 0 ? qt_error_string(error) : failure;
+        }
+        qWarning("Settings: %s could not be saved: %s", qUtf8Printable(file.fileName()),
+                 file.refused() ? "not a regular file" : qUtf8Printable(reason));
+        QMetaObject::invokeMethod(
+            q, [this, folder, cause, reason] { announce({folder, cause, reason}); }, Qt::QueuedConnection);
+    }
+
+    // A failure told at the start (a file refused when it is first read)
+    // comes before the interface listens: it waits for the first listener.
+    struct Notice
+    {
+        QString folder;
+        int cause;
+        QString reason;
+    };
+    void announce(const Notice &notice)
+    {
+        if (q->isSignalConnected(QMetaMethod::fromSignal(&ApplicationSettings::settingsNotSaved)))
+            emit q->settingsNotSaved(notice.folder, notice.cause, notice.reason);
+        else
+            unheard.append(notice);
+    }
+    // Only on this object's thread.
+    QList<Notice> unheard;
+
     // The file's key of one camera's store location. Serial numbers come
-    // from cameras: a slash or a backslash would make QSettings nest the key
+    // from cameras: a slash or a backslash would nest the key
     // in a group, so they are escaped (with "%" itself) and every camera
     // keeps one top-level key. Ordinary serial numbers are used as they are.
     static QString storeLocationKey(const QString &serialNo)
@@ -357,7 +393,7 @@ public:
 
     QString refusedFolder()
     {
-        QSettings settings = open();
+        SettingsFile settings = open();
         bool isNumber = false;
         const int type = settings.value(key(kStoreFolderTypeKey)).toInt(&isNumber);
         if (!isNumber || type != StoFolderType_User)
@@ -422,7 +458,9 @@ private:
     QHash<QString, QString> replacedValues;
     QMutex folderLock;
     QHash<QString, bool> folderVerdicts;
-    std::atomic<bool> failureTold{false};
+    // The files whose failure was told since they last saved.
+    QMutex toldLock;
+    QSet<QString> toldFiles;
 };
 
 ApplicationSettings::ApplicationSettings(QObject *parent) : QObject(parent), d(new Impl(this)) {}
@@ -483,7 +521,7 @@ void ApplicationSettings::setHlgShootingType(int value)
 #define KAVRO_SETTING_DEFINE_WindowList(n, type, def, valid, prop, Prop) \
     auto ApplicationSettings::prop() const -> type \
     { \
-        return storedList(Impl::read(n, QVariant())); \
+        return storedList(d->read(n, QVariant())); \
     } \
     void ApplicationSettings::set##Prop(const type &value) \
     { \
@@ -493,7 +531,7 @@ void ApplicationSettings::setHlgShootingType(int value)
 #define KAVRO_SETTING_DEFINE_LogList(n, type, def, valid, prop, Prop) \
     auto ApplicationSettings::prop() const -> type \
     { \
-        return storedList(Impl::read(n, QVariant())); \
+        return storedList(d->read(n, QVariant())); \
     } \
     void ApplicationSettings::set##Prop(const type &value) \
     { \
@@ -506,9 +544,28 @@ void ApplicationSettings::setHlgShootingType(int value)
 
 KAVRO_APPLICATION_SETTINGS_KEYS(KAVRO_SETTING_DEFINE)
 
-bool ApplicationSettings::saveFile(QSettings &file)
+bool ApplicationSettings::saveFile(SettingsFile &file)
 {
     return d->save(file);
+}
+
+void ApplicationSettings::connectNotify(const QMetaMethod &signal)
+{
+    if (signal != QMetaMethod::fromSignal(&ApplicationSettings::settingsNotSaved))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (const Impl::Notice &notice : std::exchange(d->unheard, {}))
+                d->announce(notice);
+        },
+        Qt::QueuedConnection);
+}
+
+void ApplicationSettings::tellIfRefused(const SettingsFile &file)
+{
+    if (file.refused())
+        d->tell(file, QString());
 }
 
 QString ApplicationSettings::refusedStoreFolder() const
@@ -657,7 +714,7 @@ auto ApplicationSettings::getStoreLocationTypeFromFile(const QString &cameraSeri
     };
     constexpr PrefixRow row{KAVRO_APPLICATION_SETTINGS_KEYS(KAVRO_SETTING_PREFIX_ROW)};
     const QString key = Impl::storeLocationKey(cameraSerialNo);
-    QSettings settings = Impl::open();
+    SettingsFile settings = d->open();
     return d->checked(key, settings.value(key), row.fallback, row.rule);
 }
 
@@ -719,7 +776,7 @@ void ApplicationSettings::setStoreLocationType()
         // Only what the camera took is remembered; a camera that refused,
         // or is gone, keeps its stored choice.
         if (d->cameras->getFileTargetById(entry.serialNo) == target) {
-            QSettings settings = Impl::open();
+            SettingsFile settings = d->open();
             Impl::prepareFolder(settings);
             settings.setValue(Impl::storeLocationKey(entry.serialNo), target);
             d->save(settings);

@@ -71,9 +71,9 @@
     Q_ENUM(Name)
 // clang-format on
 
-class QSettings;
-
 namespace kavrotether {
+
+class SettingsFile;
 
 // The user's preferences and window states. Nothing is cached: every getter
 // reads the INI file and every setter writes it, so a value written on one
@@ -124,8 +124,9 @@ public:
         WinList_Max = 6
     };
     Q_ENUM(WindowList)
-    // Why a settings file could not be saved.
-    enum SaveFailure : int { SaveFail_DiskFull = 0, SaveFail_FolderLocked = 1, SaveFail_Other = 2 };
+    // Why a settings file could not be saved. NotAFile: something other than
+    // a regular file stands under its name; the file's name is the reason.
+    enum SaveFailure : int { SaveFail_DiskFull = 0, SaveFail_FolderLocked = 1, SaveFail_Other = 2, SaveFail_NotAFile = 3 };
     Q_ENUM(SaveFailure)
 
     KAVRO_APPLICATION_SETTINGS_KEYS(KAVRO_SETTING_PROPERTY)
@@ -193,10 +194,13 @@ public:
     Q_INVOKABLE void setStoreLocationType();
 
     // Puts what `file`, this file or another of the program's settings files
-    // beside it, holds on disk now; false when it could not be. The first
-    // failure is announced (settingsNotSaved); later ones are not, until a
-    // save succeeds again.
-    bool saveFile(QSettings &file);
+    // beside it, holds on disk now; false when it could not be. A file's
+    // first failure is announced (settingsNotSaved); later ones of the same
+    // file are not, until it is saved again.
+    bool saveFile(SettingsFile &file);
+    // Announces, as a failed save, that `file` was refused: something other
+    // than a regular file stands under its name.
+    void tellIfRefused(const SettingsFile &file);
 
     static QStringList variantListToStringList(const QVariantList &list);
     static QVariantList stringToVariantList(const QStringList &list);
@@ -217,9 +221,14 @@ Q_SIGNALS:
     // the setting thread, before the setter returns.
     void storeFolderRechecked();
     // The settings could not be saved in `folder`: `cause` is a SaveFailure,
-    // `reason` the system's own words for it. Once until a save succeeds
-    // again, always from the event loop of this object's thread.
+    // `reason` the system's own words for it (the file's name for
+    // SaveFail_NotAFile). Once per file until that file is saved again,
+    // always from the event loop of this object's thread.
     void settingsNotSaved(const QString &folder, int cause, const QString &reason);
+
+protected:
+    // A failure told before anything listened is told to the first listener.
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     class Impl;

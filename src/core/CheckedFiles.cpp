@@ -30,6 +30,14 @@ bool openRegularForReading(QFile &file)
 
 bool saveWhole(const QString &path, QByteArrayView data, QString *error)
 {
+    // The file goes in place of what the name leads to: a FIFO, a device
+    // or a folder there is not ours to replace.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        if (error)
+            *error = QStringLiteral("not a regular file");
+        return false;
+    }
     QSaveFile file(path);
     QString reason;
     // Qt 6.4's commit() renames even when the last buffered bytes could not

@@ -15,7 +15,9 @@ bool openRegularForReading(QFile &file);
 
 // Gives `path` the content `data` through a file written beside it and moved
 // over it only once every byte is on disk; otherwise the old file stays whole
-// and nothing new is left. The reason of a failure goes to `error`.
+// and nothing new is left. Only a regular file is replaced (a link is
+// followed to it); anything else under the name is refused and kept. The
+// reason of a failure goes to `error`.
 bool saveWhole(const QString &path, QByteArrayView data, QString *error = nullptr);
 
 } // namespace kavrotether::checkedfiles

@@ -28,11 +28,13 @@ bool prepareFile(const QString &path)
     if (!makeFolder(QFileInfo(path).absolutePath()))
         return false;
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A FIFO under the name is not waited on, and only a regular file is
+    // given the mode.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
         return false;
     struct stat st{};
-    bool ok = ::fstat(fd, &st) == 0;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ok && (st.st_mode & 077) != 0)
         ok = ::fchmod(fd, st.st_mode & 0700) == 0;
     ::close(fd);

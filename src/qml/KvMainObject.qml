@@ -782,7 +782,8 @@ Item {
     function settingsNotSaved(folder, cause, reason) {
         var S = Kv.ApplicationSettings
         var why = cause === S.SaveFail_DiskFull ? qsTr("settings_cause_disk_full")
-                : cause === S.SaveFail_FolderLocked ? qsTr("settings_cause_folder_locked") : reason
+                : cause === S.SaveFail_FolderLocked ? qsTr("settings_cause_folder_locked")
+                : cause === S.SaveFail_NotAFile ? qsTr("settings_cause_not_a_file").arg(reason) : reason
         showNotice({ kind: "error", text: qsTr("settings_not_saved").arg(folder).arg(why), format: Qt.PlainText,
                      session: -1 })
     }

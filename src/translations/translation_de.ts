@@ -2535,6 +2535,10 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>In den Ordner kann nicht geschrieben werden.</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 ist keine gewöhnliche Datei (sondern ein Ordner, eine Pipe oder ein Gerät): Sie wird weder gelesen noch überschrieben.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Die Update-Seite konnte nicht geöffnet werden. Ihre Adresse ist keine Webseitenadresse, oder es ist kein Webbrowser verfügbar.</translation>
     </message>

@@ -2535,6 +2535,10 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>The folder cannot be written to.</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 is not an ordinary file (it is a folder, a pipe or a device): it is neither read nor written over.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>The update page could not be opened. Its address is not a web page address, or no web browser is available.</translation>
     </message>

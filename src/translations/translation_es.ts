@@ -2535,6 +2535,10 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>No se puede escribir en la carpeta.</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 no es un archivo normal (es una carpeta, una tubería o un dispositivo): no se lee ni se sobrescribe.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>No se pudo abrir la página de actualización. Su dirección no es la de una página web o no hay ningún navegador web disponible.</translation>
     </message>

@@ -2535,6 +2535,10 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>Impossible d&apos;écrire dans le dossier.</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un tube ou un périphérique) : il n&apos;est ni lu ni remplacé.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Impossible d&apos;ouvrir la page de mise à jour. Son adresse n&apos;est pas celle d&apos;une page web, ou aucun navigateur web n&apos;est disponible.</translation>
     </message>

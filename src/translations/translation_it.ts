@@ -2535,6 +2535,10 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>Impossibile scrivere nella cartella.</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 non è un file ordinario (è una cartella, una pipe o un dispositivo): non viene né letto né sovrascritto.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Impossibile aprire la pagina dell&apos;aggiornamento. Il suo indirizzo non è quello di una pagina web, oppure non è disponibile alcun browser web.</translation>
     </message>

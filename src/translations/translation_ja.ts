@@ -2535,6 +2535,10 @@
         <translation>フォルダーに書き込めません。</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 は通常のファイルではありません（フォルダー、パイプ、デバイスなど）。読み込みも上書きもしません。</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>アップデートのページを開けませんでした。アドレスがWebページのものでないか、Webブラウザーを使用できません。</translation>
     </message>

@@ -2535,6 +2535,10 @@
         <translation>Запись в папку невозможна.</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 — не обычный файл (это папка, канал или устройство): он не читается и не перезаписывается.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Не удалось открыть страницу обновления. Её адрес не является адресом веб-страницы, или веб-браузер недоступен.</translation>
     </message>

@@ -2535,6 +2535,10 @@
         <translation>无法写入该文件夹。</translation>
     </message>
     <message>
+        <source>settings_cause_not_a_file</source>
+        <translation>%1 不是普通文件（而是文件夹、管道或设备）：既不读取也不覆盖。</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>无法打开更新页面。其地址不是网页地址，或没有可用的网页浏览器。</translation>
     </message>

@@ -473,12 +473,12 @@ void TestDeviceAdapter::cameraListLoad()
     {
         auto file = DeviceAdapterData::openCameraListFile();
         QVERIFY(file->fileName().startsWith(m_settings.path()));
-        file->clear();
+        file->remove(QString());
         if (count.isValid())
             file->setValue(QStringLiteral("NumberOfCamera"), count);
         file->setValue(QStringLiteral("CameraID1"), QStringLiteral("SER-1"));
         file->setValue(QStringLiteral("CameraID3"), QStringLiteral("SER-3"));
-        file->sync();
+        QVERIFY(file->save());
     }
     DeviceAdapter adapter;
     adapter.camera_list_load_setting_file();

@@ -3,6 +3,7 @@
 #include "FaultyStorage.h"
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
+#include "core/SettingsFile.h"
 
 #include <QtTest>
 
@@ -22,6 +23,10 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace kavrotether;
 
@@ -212,10 +217,11 @@ private:
         return QByteArray();
     }
 
+    // Read anew each time: QSettings keeps what it read of a file while the
+    // file's size and time stay, and a save within the same tick keeps both.
     static QVariant rawValue(const QString &key)
     {
-        std::unique_ptr<QSettings> raw(openRaw());
-        return raw->value(key);
+        return SettingsFile(QStringLiteral("KAVROTether")).value(key);
     }
 
     static void setRaw(const QString &key, const QVariant &value)
@@ -488,31 +494,44 @@ private slots:
         QCOMPARE(settings.gridHorNum(), 3);
     }
 
-    // A save that fails is told once, however often it fails and whichever
-    // file it was, with its cause; the files keep what they held. A save
-    // that succeeds arms the notice again.
+    // A save that fails is told once, however often it fails, with its
+    // cause; each file is told of its own, and a good save of another file
+    // does not tell it again. The files keep what they held, and whatever
+    // stands in a file's place is left as it was. A save that succeeds arms
+    // the notice again.
     void failedSaveIsToldOnce_data()
     {
         QTest::addColumn<QByteArray>("writer");
-        QTest::addColumn<bool>("diskFull"); // else a file stands where the folder was
+        QTest::addColumn<QByteArray>("storage");
         QTest::addColumn<int>("cause");
         const int full = ApplicationSettings::SaveFail_DiskFull;
-        for (const char *writer : {"preference", "running number", "window state", "known cameras", "saved password"})
-            QTest::addRow("%s, disk full", writer) << QByteArray(writer) << true << full;
+        for (const char *writer : {"preference", "running number", "window state", "known cameras", "saved password"}) {
+            QTest::addRow("%s, disk full", writer) << QByteArray(writer) << QByteArray("disk full") << full;
+            QTest::addRow("%s, one block left", writer) << QByteArray(writer) << QByteArray("one block left") << full;
+        }
         for (const char *writer : {"running number", "known cameras"})
             QTest::addRow("%s, no folder", writer)
-                << QByteArray(writer) << false << int(ApplicationSettings::SaveFail_FolderLocked);
+                << QByteArray(writer) << QByteArray("no folder") << int(ApplicationSettings::SaveFail_FolderLocked);
+        for (const char *writer : {"running number", "known cameras", "saved password"}) {
+            for (const char *thing : {"pipe", "device", "folder"})
+                QTest::addRow("%s, %s in place of the file", writer, thing)
+                    << QByteArray(writer) << QByteArray(thing) << int(ApplicationSettings::SaveFail_NotAFile);
+        }
     }
     void failedSaveIsToldOnce()
     {
         QFETCH(QByteArray, writer);
-        QFETCH(bool, diskFull);
+        QFETCH(QByteArray, storage);
         QFETCH(int, cause);
+        const bool inPlace = storage == "pipe" || storage == "device" || storage == "folder";
         ApplicationSettings settings;
         ApplicationData::setApplicationSettings(&settings);
         const auto uninstall = qScopeGuard([] { ApplicationData::setApplicationSettings(nullptr); });
         DeviceAdapter adapter;
         const QString folder = QFileInfo(m_path).absolutePath();
+        const QString path = writer == "known cameras"    ? folder + "/CameraList.ini"
+                             : writer == "saved password" ? folder + "/Cpl.ini"
+                                                          : m_path;
         const auto write = [&](int i) {
             if (writer == "preference")
                 settings.setGridHorNum(i % 2 + 3);
@@ -525,6 +544,13 @@ private slots:
             else
                 adapter.ptpip_enhance_security_update_pw_list(kCamera, QString::number(i));
         };
+        // A good save of another settings file, which it leaves as it was.
+        const auto writeAnother = [&] {
+            if (writer == "known cameras")
+                settings.setWinStateXForWindow(ApplicationSettings::WinList_Main, 7);
+            else
+                adapter.isFindSerialNo(kCamera);
+        };
         const auto files = [&] {
             QMap<QString, QByteArray> out;
             for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
@@ -533,27 +559,72 @@ private slots:
             }
             return out;
         };
+        // The device is a node of the test's own when it runs as root, which
+        // may replace any: a save that goes wrong must not take a system one.
+        const QString device = ::geteuid() == 0 ? m_folders.filePath(QStringLiteral("null")) : QStringLiteral("/dev/null");
+        const auto placeThing = [&] {
+            if (storage == "pipe")
+                return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+            if (storage == "device")
+                return (QFileInfo::exists(device)
+                        || ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+                       && QFile::link(device, path);
+            return QDir().mkdir(path);
+        };
+        const auto thingIsThere = [&] {
+            struct stat status;
+            if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+                return false;
+            if (storage == "pipe")
+                return S_ISFIFO(status.st_mode);
+            if (storage == "device")
+                return S_ISCHR(status.st_mode) && QFileInfo(path).symLinkTarget() == device;
+            return S_ISDIR(status.st_mode);
+        };
+        // Larger than the last block: only its temporary would fit there.
+        if (storage == "one block left") {
+            QSettings padded(path, QSettings::IniFormat);
+            padded.setValue(QStringLiteral("Padding"), QString(test::FaultyStorage::kBlockBytes, u'x'));
+        }
         // Two failing writes that leave the files as they were, then one that
         // succeeds.
         const auto failTwice = [&](int first) {
-            const QMap<QString, QByteArray> before = files();
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings: .+ could not be saved: "));
             std::optional<test::FaultyStorage> fullDisk;
-            if (diskFull)
-                fullDisk.emplace(QFileInfo(folder).canonicalFilePath(), test::FaultyStorage::Full);
-            else if (!QDir().rename(folder, folder + ".aside") || !QFile(folder).open(QIODevice::WriteOnly))
+            if (inPlace) {
+                QVERIFY(QFile::rename(path, path + ".aside"));
+                QVERIFY(placeThing());
+                writeAnother();
+            }
+            const QMap<QString, QByteArray> before = files();
+            if (storage == "disk full" || storage == "one block left")
+                fullDisk.emplace(QFileInfo(folder).canonicalFilePath(), storage == "disk full"
+                                                                            ? test::FaultyStorage::Full
+                                                                            : test::FaultyStorage::LastBlock);
+            else if (storage == "no folder"
+                     && (!QDir().rename(folder, folder + ".aside") || !QFile(folder).open(QIODevice::WriteOnly)))
                 QFAIL("the folder could not be replaced by a file");
             write(first);
+            if (inPlace)
+                writeAnother();
             write(first + 1);
             fullDisk.reset();
-            if (!diskFull && !(QFile::remove(folder) && QDir().rename(folder + ".aside", folder)))
+            if (storage == "no folder" && !(QFile::remove(folder) && QDir().rename(folder + ".aside", folder)))
                 QFAIL("the folder could not be put back");
             QCOMPARE(files(), before);
+            if (inPlace) {
+                QVERIFY(thingIsThere());
+                QVERIFY(storage == "folder" ? QDir(path).removeRecursively() : QFile::remove(path));
+                QVERIFY(QFile::rename(path + ".aside", path));
+            }
             write(first + 2);
         };
         write(0);
-        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
         failTwice(1);
+        // Told before anything listens (a file refused at the start), it
+        // waits for the first listener.
+        QCoreApplication::sendPostedEvents();
+        QSignalSpy notices(&settings, &ApplicationSettings::settingsNotSaved);
         QCOMPARE(notices.count(), 0); // only from the event loop
         QCoreApplication::sendPostedEvents();
         QCOMPARE(notices.count(), 1);
@@ -577,6 +648,7 @@ private slots:
         }
         QCOMPARE(reader.gridColor(), QStringLiteral("#123456"));
         QCOMPARE(reader.logPermission(), ApplicationSettings::LogPer_Off);
+        openedBefore->sync();
         QCOMPARE(openedBefore->value("gridColor").toString(), QStringLiteral("#123456"));
     }
 
@@ -604,6 +676,7 @@ private slots:
         QTest::newRow("empty") << QStringList();
         QTest::newRow("one") << QStringList({"/tmp/log one.txt"});
         QTest::newRow("several") << QStringList({"a.log", "b,c.log", "", "d=e;#f.log"});
+        QTest::newRow("unusual") << QStringList({"\u00e4 \u65e5\U0001F4F7/x.log", "@at.log", " spaced ", "q\"b\\s\tt\x01"});
     }
     void logFileListAlwaysWrites()
     {
@@ -615,6 +688,11 @@ private slots:
         QCOMPARE(settings.strLogFileList(), files);
         QCOMPARE(settings.logFileList().size(), files.size());
         QVERIFY(!valueInFile("logFileList").isNull());
+        // Qt reads the file as it wrote it (a copy of its own, which no
+        // earlier reading of this process holds).
+        const QString copy = m_folders.filePath(QStringLiteral("log list %1.ini").arg(QTest::currentDataTag()));
+        QVERIFY(QFile::copy(m_path, copy));
+        QCOMPARE(QSettings(copy, QSettings::IniFormat).value("logFileList").toStringList(), files);
 
         settings.setLogFileList(settings.logFileList());
         QCOMPARE(spy.count(), 2);
@@ -749,14 +827,23 @@ private slots:
         QTest::newRow("file name") << "tether.log" << QStringList{"tether.log"} << 0.0;
         QTest::newRow("number") << "12" << QStringList{"12"} << 12.0;
         QTest::newRow("empty") << "" << QStringList() << 0.0;
+        // A one-element list as Qt stores it, and one whose count runs past
+        // its end, which reads as nothing.
+        QTest::newRow("stored list") << "@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)"
+                                     << QStringList{"x"} << 0.0;
+        QTest::newRow("stored list past its end") << "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)" << QStringList() << 0.0;
     }
+    // As the file spells it.
     void singleTextIsAOneElementList()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, logFiles);
         QFETCH(double, mainX);
-        setRaw("logFileList", text);
-        setRaw("winStateX", text);
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nlogFileList=" + text.toUtf8() + "\nwinStateX=" + text.toUtf8() + "\n");
+        file.close();
         ApplicationSettings settings;
         QCOMPARE(settings.strLogFileList(), logFiles);
         QCOMPARE(settings.logFileList().size(), logFiles.size());

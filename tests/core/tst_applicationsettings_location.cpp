@@ -1,4 +1,5 @@
 #include "core/ApplicationSettings.h"
+#include "core/SettingsFile.h"
 
 #include <QtTest>
 
@@ -67,9 +68,11 @@ private:
     std::unique_ptr<ApplicationSettings> m_settings;
     FakeCameras *m_cameras = nullptr;
 
+    // Read anew: QSettings keeps what it read while the file's size and
+    // time stay, and two saves in one tick keep both.
     static QVariant stored(const QString &serialNo)
     {
-        return openRaw()->value(QStringLiteral("StoreLocationType_") + serialNo);
+        return SettingsFile(QStringLiteral("KAVROTether")).value(QStringLiteral("StoreLocationType_") + serialNo);
     }
 
 private slots:

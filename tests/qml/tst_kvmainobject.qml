@@ -498,7 +498,9 @@ TestCase {
                   notSaved(Kv.ApplicationSettings.SaveFail_DiskFull)],
                   shown: ["\n/home/studio/.config\nThe disk is full.\n"] },
                 { tag: "settings not saved, other cause", asked: [notSaved(Kv.ApplicationSettings.SaveFail_Other)],
-                  shown: ["\nsystem words\n"] }]
+                  shown: ["\nsystem words\n"] },
+                { tag: "settings file refused", asked: [notSaved(Kv.ApplicationSettings.SaveFail_NotAFile)],
+                  shown: ["\nsystem words is not an ordinary file"] }]
     }
     function test_noticesComeOneAtATime(data) {
         var o = createMainObject()

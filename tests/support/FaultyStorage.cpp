@@ -16,8 +16,13 @@ namespace {
 std::atomic<int> armed{0};
 std::mutex folderLock;
 QByteArray faultyFolder; // with its trailing "/"
+// The file that took the last block, and how much of it is used.
+QByteArray blockOwner;
+size_t blockUsed = 0;
 
-bool faulty(int fd, int fault)
+// Whether `fd` is a file in the folder while `fault` is armed; its path
+// goes to `path`.
+bool faulty(int fd, int fault, QByteArray *path = nullptr)
 {
     if (armed.load() != fault)
         return false;
@@ -26,8 +31,24 @@ bool faulty(int fd, int fault)
     char target[PATH_MAX];
     const ssize_t length = ::readlink(link, target, sizeof target);
     std::lock_guard<std::mutex> g(folderLock);
+    if (path && length > 0)
+        *path = QByteArray(target, int(length));
     return length >= faultyFolder.size()
            && std::memcmp(target, faultyFolder.constData(), size_t(faultyFolder.size())) == 0;
+}
+
+bool beyondLastBlock(int fd, size_t size)
+{
+    QByteArray path;
+    if (!faulty(fd, kavrotether::test::FaultyStorage::LastBlock, &path))
+        return false;
+    std::lock_guard<std::mutex> g(folderLock);
+    if (blockOwner.isEmpty())
+        blockOwner = path;
+    if (path != blockOwner || blockUsed + size > size_t(kavrotether::test::FaultyStorage::kBlockBytes))
+        return true;
+    blockUsed += size;
+    return false;
 }
 
 using kavrotether::test::cLibrary;
@@ -36,7 +57,7 @@ using kavrotether::test::cLibrary;
 
 extern "C" ssize_t write(int fd, const void *data, size_t size)
 {
-    if (faulty(fd, kavrotether::test::FaultyStorage::Full)) {
+    if (faulty(fd, kavrotether::test::FaultyStorage::Full) || beyondLastBlock(fd, size)) {
         errno = ENOSPC;
         return -1;
     }
@@ -111,6 +132,8 @@ FaultyStorage::FaultyStorage(const QString &folder, Fault fault)
     {
         std::lock_guard<std::mutex> g(folderLock);
         faultyFolder = QFile::encodeName(folder) + '/';
+        blockOwner.clear();
+        blockUsed = 0;
     }
     armed.store(fault);
 }
