@@ -5,6 +5,7 @@
 #include "camera/SearchCameraListItemObject.h"
 #include "core/ApplicationSettings.h"
 #include "core/CheckedFiles.h"
+#include "core/AwaitedAnswers.h"
 #include "core/CustomMessageBox.h"
 #include "core/LogTetherCollector.h"
 #include "core/TagDef.h"
@@ -518,6 +519,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<LogTetherCollector>(uri, 1, 0, "LogTetherCollector", reason);
     qmlRegisterUncreatableType<TagDef>(uri, 1, 0, "TagDef", reason);
     qmlRegisterType<CustomMessageBox>(uri, 1, 0, "MessageBox");
+    QQmlEngine::setObjectOwnership(&AwaitedAnswers::instance(), QQmlEngine::CppOwnership);
+    qmlRegisterSingletonInstance(uri, 1, 0, "AwaitedAnswers", &AwaitedAnswers::instance());
+    qmlRegisterType<AnswerHold>(uri, 1, 0, "AnswerHold");
     qmlRegisterUncreatableType<CStandardButton>(uri, 1, 0, "StandardButton", reason);
     qmlRegisterUncreatableType<CStandardIcon>(uri, 1, 0, "StandardIcon", reason);
 }

@@ -54,6 +54,7 @@ void CustomMessageBox::setVisible(bool v)
     if (m_visible == v)
         return;
     m_visible = v;
+    m_hold.setCount(v ? 1 : 0);
     emit visibilityChanged();
     // A handler may already have changed it again; that newer call acted.
     if (m_visible != v)
@@ -148,6 +149,7 @@ void CustomMessageBox::showBox()
     // QML may destroy this object, or close the box, while the modal run is
     // still on the stack: touch nothing of either afterwards.
     const QPointer<QMessageBox> box = m_box;
+    m_hold.setWindow(box);
     box->exec();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AwaitedAnswers.h"
+
 #include <QAbstractButton>
 #include <QHash>
 #include <QObject>
@@ -144,6 +146,9 @@ private:
     int m_defaultButton = 0;
     int m_clickedButton = 0;
     QPointer<QMessageBox> m_box;
+    // The box waits for an answer from when it is asked to show until it
+    // is answered or taken away.
+    AnswerHold m_hold;
     // The keys first pressed while the box was up, and the last release of
     // each key held since before (its time).
     QSet<int> m_keysPressedHere;

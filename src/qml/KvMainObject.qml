@@ -65,8 +65,14 @@ Item {
     // until the one on the screen is answered: { kind: "error", "folder" or
     // "offer", text, format, session }. A camera that keeps failing repeats
     // the same few texts, so one equal to the notice on the screen or to one
-    // waiting is not asked again, which also keeps this list short.
+    // waiting is not asked again, which also keeps this list short. The
+    // list is replaced, never changed in place, so that the boxes waiting
+    // in it hold the close.
     property var waitingNotices: []
+    Kv.AnswerHold {
+        // an offer asks nothing of the photographer
+        count: mainObject.waitingNotices.filter(function(n) { return n.kind !== "offer" }).length
+    }
     property var shownNotice: null
     readonly property int maxWaitingNotices: 32
     // The connection whose windows are up, -1 while none is. A connection
@@ -106,12 +112,13 @@ Item {
             console.warn("KvMainObject: " + waitingNotices.length + " notices wait already, one more is not shown")
             return
         }
-        waitingNotices.push(notice)
+        waitingNotices = waitingNotices.concat([notice])
         showNextNotice()
     }
     function showNextNotice() {
         while (!noticeShown() && waitingNotices.length > 0) {
-            var notice = waitingNotices.shift()
+            var notice = waitingNotices[0]
+            waitingNotices = waitingNotices.slice(1)
             shownNotice = notice
             // An offer that has lapsed while it waited shows nothing: the
             // next notice comes at once.
@@ -153,20 +160,22 @@ Item {
     // The close first ends a bulb exposure and lets the pictures the cameras
     // have announced reach the computer (PictureWait); meanwhile this window
     // says so, with a way to close at once. What the close gave up and what
-    // failed meanwhile are named in its box, and the program ends once that
-    // and any failure notice still up are answered.
+    // failed meanwhile are named in its box, and the program ends once no
+    // box waits for an answer (Kv.AwaitedAnswers).
     readonly property var pictureWait: sdkDevice && sdkDevice.pictureWait ? sdkDevice.pictureWait : null
     property bool picturesWaited: false
     property bool closeBegun: false
     property bool quitWanted: false
-    readonly property var openFailureNotice: mainWindow && mainWindow.failureNotice ? mainWindow.failureNotice : null
+    // Whether the close's box has been given what the close gave up.
+    property bool givenUpTold: false
 
     Connections {
-        target: mainObject.openFailureNotice
-        ignoreUnknownSignals: true
-        function onVisibleChanged() {
-            if (mainObject.quitWanted && !mainObject.openFailureNotice.visible)
-                mainObject.endAfterNotices()
+        target: Kv.AwaitedAnswers
+        // Later: a box taken from its queue is counted again only once it
+        // shows, and nothing is left to answer only if the count stays zero.
+        function onCountChanged() {
+            if (mainObject.quitWanted && Kv.AwaitedAnswers.count === 0)
+                Qt.callLater(mainObject.endAfterNotices)
         }
     }
     property alias closeWaitWindow: closeWait
@@ -235,7 +244,6 @@ Item {
         id: givenUpBox
         closing: true
         following: mainObject.closeBegun
-        onClosing: mainObject.endNow()
     }
 
     Kv.MessageBox {
@@ -657,15 +665,21 @@ Item {
     }
 
     function endAfterNotices() {
-        if (!quitWanted || givenUpBox.visible)
+        if (!quitWanted)
             return
-        // A failure notice still up is answered first: the close's box,
-        // modal, would block it.
-        if (openFailureNotice && openFailureNotice.visible) {
-            openFailureNotice.raise()
-            openFailureNotice.requestActivate()
+        // Every box still waiting is answered first, the close's box too: a
+        // box the close opened (settings not saved) or one queued behind
+        // another would otherwise go unread, and a minimised one would keep
+        // the program running with nothing on the screen.
+        if (Kv.AwaitedAnswers.count > 0) {
+            Kv.AwaitedAnswers.bringForward()
             return
         }
+        if (givenUpTold) {
+            endNow()
+            return
+        }
+        givenUpTold = true
         var lost = typeof sdkDevice.picturesGivenUpAtClose === "function" ? sdkDevice.picturesGivenUpAtClose() : []
         lost.forEach(function(p) {
             var cause = p.exposureOpen ? Kv.ObjectCopy.TF_ExposureOpen

@@ -852,7 +852,12 @@ Window {
     // runs modally, and after its answer it still counts as shown until
     // that answer is delivered. Another camera's error meanwhile waits for
     // that, and then has a box of its own, under its own name.
+    // The list is replaced, never changed in place, so that the boxes
+    // waiting in it hold the close.
     property var waitingCameraErrors: []
+    Kv.AnswerHold {
+        count: root.waitingCameraErrors.length
+    }
     function cameraErrorDisp(individual_id, errors) {
         var text = ""
         for (var i = 0; i < errors.length; ++i) {
@@ -870,13 +875,14 @@ Window {
         }
         if (text === "")
             return
-        waitingCameraErrors.push(text)
+        waitingCameraErrors = waitingCameraErrors.concat([text])
         showNextCameraError()
     }
     function showNextCameraError() {
         if (cameraErrorBox.visible || waitingCameraErrors.length === 0)
             return
-        cameraErrorBox.text = waitingCameraErrors.shift()
+        cameraErrorBox.text = waitingCameraErrors[0]
+        waitingCameraErrors = waitingCameraErrors.slice(1)
         cameraErrorBox.open()
     }
     readonly property bool cameraErrorShown: cameraErrorBox.visible

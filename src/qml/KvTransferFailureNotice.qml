@@ -84,15 +84,31 @@ Window {
             notice = Failure.newNotice()
         notice = Failure.add(notice, lineText(filePath, reason, camera, cause, onCamera, cardKeeps))
         if (!visible && !closing)
-            show()
+            showWaiting()
     }
 
     // The close's box, shown when it has anything to say; false when not.
     function showCollected() {
         if (notice.lines.length === 0)
             return false
-        show()
+        showWaiting()
         return true
+    }
+
+    // Up or minimised, the notice waits for its answer: from where it opens
+    // (the window tells that it is shown only a turn later) until it is
+    // closed or hidden.
+    Kv.AnswerHold {
+        id: answerHold
+        window: root
+    }
+    onVisibleChanged: answerHold.count = visible ? 1 : 0
+    onClosing: answerHold.count = 0
+    // Shown through its property, which the window keeps when the window
+    // it belongs to is hidden or shown again.
+    function showWaiting() {
+        answerHold.count = 1
+        visible = true
     }
 
     Connections {

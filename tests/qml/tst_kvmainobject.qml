@@ -64,11 +64,13 @@ TestCase {
         compare(log, expected)
     }
 
+    // Up, a box waits for its answer.
     QtObject {
         id: errorStandIn
         property string text
         property int textFormat: Qt.AutoText
         property bool visible: false
+        property Kv.AnswerHold hold: Kv.AnswerHold { count: errorStandIn.visible ? 1 : 0 }
     }
 
     // The back end's wait for the pictures on their way, and what the close
@@ -102,6 +104,7 @@ TestCase {
         property string text
         property int textFormat: Qt.AutoText
         property bool visible: false
+        property Kv.AnswerHold hold: Kv.AnswerHold { count: folderStandIn.visible ? 1 : 0 }
     }
 
     // the picture folder a test changed: [type, path]
@@ -262,6 +265,7 @@ TestCase {
         verify(o.mainWindow.visible)
         compare(log, [])
         compare(folderStandIn.text, qsTranslate("KvMainObject", "close_refused_firmware"))
+        folderStandIn.visible = false
         firmwareRuns = false
         o.mainWindow.close()
         tryVerify(function() { return log[log.length - 1] === "quit" }, 5000)
@@ -303,7 +307,8 @@ TestCase {
               box: ["Studio-A: the storage folder is full \u2013 picture P1000004.RW2 was not kept."] },
             { tag: "failure notice up at the close", before: fullDisk,
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
-              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true,
+              answers: [answerFailureNotice()] },
             // Every window of the close answered from the keyboard, as it
             // takes it when it shows.
             { tag: "closed at once by Return, box by Escape",
@@ -323,7 +328,27 @@ TestCase {
               box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
             { tag: "failure notice up at the close, answered by Return", before: fullDisk,
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
-              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true, answerKeys: [Qt.Key_Return] },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true,
+              answers: [answerFailureNotice([Qt.Key_Return])] },
+            { tag: "failure notice minimised before the close",
+              before: function(o) { fullDisk(o); minimise(o.mainWindow.failureNotice) },
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true, answers: [answerFailureNotice()] },
+            { tag: "settings not saved during the close",
+              answer: function(name) {
+                  // told later, as the settings tell it
+                  if (name === "adp_KVR_func_api_Finish")
+                      Qt.callLater(function() {
+                          applicationSettings.settingsNotSaved("/home/studio/.config", Kv.ApplicationSettings.SaveFail_DiskFull, "")
+                      })
+                  return Kv.Utilities.Ternary_True
+              },
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], answers: [answerError("/home/studio/.config")] },
+            { tag: "a notice waiting behind another",
+              before: function(o) { o.showError("first", Qt.PlainText); o.showError("second", Qt.PlainText) },
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], answers: [answerError("first"), answerError("second")] },
             { tag: "bulb exposure open", remaining: 0,
               before: function(o) { o.mainWindow.bulbRecStartFlg = true },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
@@ -355,8 +380,45 @@ TestCase {
         else
             mouseClick(notice.okButton)
     }
+    // Minimised as its button does, where a window manager is.
+    function minimise(w) {
+        if (!keyboard.managed()) {
+            w.showMinimized()
+            return
+        }
+        tryVerify(function() { return keyboard.shownBySystem(w) }, 5000)
+        tryVerify(function() {
+            if (w.visibility !== Window.Minimized)
+                keyboard.minimiseFromSystem(w)
+            return w.visibility === Window.Minimized && !keyboard.shownBySystem(w)
+        }, 5000)
+    }
+    // Each answer finds its box up, restored when it was minimised.
+    function answerFailureNotice(keys) {
+        return function(o) {
+            var notice = o.mainWindow.failureNotice
+            verify(notice.visible)
+            tryVerify(function() {
+                return notice.visibility !== Window.Minimized && (!keyboard.managed() || keyboard.shownBySystem(notice))
+            }, 5000, "the notice stays minimised")
+            answer(notice, keys)
+        }
+    }
+    function answerError(text) {
+        return function(o) {
+            tryCompare(errorStandIn, "visible", true, 5000)
+            verify(errorStandIn.text.indexOf(text) >= 0, errorStandIn.text)
+            errorStandIn.visible = false
+        }
+    }
+    SignalSpy {
+        id: boxesWaitSpy
+        target: Kv.AwaitedAnswers
+        signalName: "forwardWanted"
+    }
     function test_closeWaitsForPicturesOnTheirWay(data) {
-        var o = createMainObject()
+        var o = createMainObject(data.answer)
+        boxesWaitSpy.clear()
         tryVerify(function() { return o.mainWindow }, 10000)
         o.initWindows(true)
         if (data.before)
@@ -388,18 +450,20 @@ TestCase {
         verify(!o.mainWindow.visible)
         // The program ends, or its box shows, once the failures on their
         // way have come.
-        if (data.box.length === 0 && !data.notice) {
+        if (data.box.length === 0 && !data.answers) {
             compareLogSoon(data.log)
             verify(!o.closeBox.visible)
             return
         }
-        if (data.notice) {
-            // Not before the notice still up is answered.
-            wait(200)
-            compare(log, data.log)
-            verify(o.mainWindow.failureNotice.visible)
-            answer(o.mainWindow.failureNotice, data.answerKeys)
+        if (data.answers) {
+            // Not before every box waiting is answered.
+            tryVerify(function() { return boxesWaitSpy.count > 0 }, 5000)
+            data.answers.forEach(function(step) {
+                compare(log, data.log)
+                step(o)
+            })
             compareLogSoon(data.log.concat(["quit"]))
+            verify(!o.closeBox.visible)
             return
         }
         tryCompare(o.closeBox, "visible", true, 5000)
@@ -408,7 +472,7 @@ TestCase {
         compare(o.closeBox.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
                                              .concat(data.box))
         answer(o.closeBox, data.answerKeys)
-        compare(log, data.log.concat(["quit"]))
+        compareLogSoon(data.log.concat(["quit"]))
     }
 
     // The camera's name is shown as typed, whatever markup it holds.

@@ -1,0 +1,75 @@
+#include "AwaitedAnswers.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace kavrotether {
+
+AwaitedAnswers &AwaitedAnswers::instance()
+{
+    static AwaitedAnswers answers;
+    return answers;
+}
+
+void AwaitedAnswers::add(int delta)
+{
+    if (delta == 0)
+        return;
+    m_count += delta;
+    emit countChanged();
+}
+
+AnswerHold::AnswerHold(QObject *parent) : QObject(parent)
+{
+    connect(&AwaitedAnswers::instance(), &AwaitedAnswers::forwardWanted, this, &AnswerHold::bringForward);
+}
+
+AnswerHold::~AnswerHold()
+{
+    AwaitedAnswers::instance().add(-m_count);
+}
+
+void AnswerHold::setCount(int count)
+{
+    count = qMax(count, 0);
+    if (count == m_count)
+        return;
+    const int delta = count - m_count;
+    m_count = count;
+    AwaitedAnswers::instance().add(delta);
+    emit countChanged();
+}
+
+void AnswerHold::setWindow(QObject *window)
+{
+    if (m_window == window)
+        return;
+    m_window = window;
+    emit windowChanged();
+}
+
+// A box minimised under a window manager is not on the screen: raising it
+// alone leaves it an icon, and the program would wait for an answer nobody
+// can see.
+void AnswerHold::bringForward()
+{
+    if (m_count == 0)
+        return;
+    if (auto *w = qobject_cast<QWindow *>(m_window.data())) {
+        if (!w->isVisible())
+            return;
+        if (w->windowStates() & Qt::WindowMinimized)
+            w->showNormal();
+        w->raise();
+        w->requestActivate();
+    } else if (auto *w = qobject_cast<QWidget *>(m_window.data())) {
+        if (!w->isVisible())
+            return;
+        if (w->isMinimized())
+            w->showNormal();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+} // namespace kavrotether
