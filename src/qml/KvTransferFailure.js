@@ -4,8 +4,9 @@
 // so its rules can be checked from a table. Failures that come while the
 // notice is up join it: a burst over twelve cameras makes one message.
 
-// Lines listed before the notice only counts the rest.
-var shownLines = 8
+// Lines kept before the notice only counts the rest: every picture of
+// bursts over twelve cameras is named, and the notice stays bounded.
+var shownLines = 2000
 
 function newNotice() {
     return { lines: [], more: 0 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
 import Kv 1.0 as Kv
 import "KvTransferFailure.js" as Failure
 import "KvShell.js" as Shell
@@ -24,7 +25,13 @@ Window {
     title: "KAVRO Rozado"
     color: "#1d1e20"
     width: 480
-    height: body.y + body.height + 20 + ok.height
+    height: list.y + list.height + 20 + ok.height
+    readonly property int availableHeight: screen ? screen.desktopAvailableHeight : 600
+    // A notice that grows while it is up keeps its button on the screen.
+    onHeightChanged: {
+        if (visible && screen && y + height > screen.virtualY + availableHeight)
+            y = Math.max(screen.virtualY, screen.virtualY + availableHeight - height)
+    }
 
     property bool closing: false
     // Whether the transfers' failures come here.
@@ -125,18 +132,33 @@ Window {
         }
     }
 
-    Text {
-        id: body
-        objectName: "noticeText"
+    // Every line can be read: a long list scrolls inside a box that keeps
+    // its button on the screen.
+    Flickable {
+        id: list
+        objectName: "noticeList"
         x: 20
         y: 20
         width: root.width - 40
-        text: root.text
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: "#dddddd"
-        font.pixelSize: 13
-        font.family: utilities.getFontFamily()
+        height: Math.min(body.height, Math.max(100, root.availableHeight * 0.6))
+        contentHeight: body.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+        Text {
+            id: body
+            objectName: "noticeText"
+            width: list.width - 12
+            text: root.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#dddddd"
+            font.pixelSize: 13
+            font.family: utilities.getFontFamily()
+        }
     }
 
     // The keyboard, which the window takes as it shows: OK from the keys.

@@ -26,14 +26,37 @@ TestCase {
         compare(Failure.fill(data.template, data.values), data.out)
     }
 
-    function test_lines_beyond_the_shown_ones_are_counted() {
+    // Every picture of bursts over twelve cameras is named; only past what
+    // the notice keeps are the rest counted.
+    function test_lines_beyond_the_shown_ones_are_counted_data() {
+        return [
+            { tag: "twelve cameras' bursts", count: 26, more: 0 },
+            { tag: "past what is kept", count: Failure.shownLines + 3, more: 3 }
+        ]
+    }
+    function test_lines_beyond_the_shown_ones_are_counted(data) {
         var n = Failure.newNotice()
-        for (var i = 0; i < Failure.shownLines + 3; ++i)
+        for (var i = 0; i < data.count; ++i)
             n = Failure.add(n, "line " + i)
         var lines = Failure.text(n, "intro", "and %1 more").split("\n")
-        compare(lines.length, 1 + Failure.shownLines + 1)
+        compare(lines.length, 1 + data.count - data.more + (data.more > 0 ? 1 : 0))
         compare(lines[1], "line 0")
-        compare(lines[lines.length - 1], "and 3 more")
+        compare(lines[lines.length - 1], data.more > 0 ? "and 3 more" : "line " + (data.count - 1))
+    }
+
+    // A notice of many lines stays on the screen, its button too, and its
+    // list scrolls to the last line.
+    function test_long_notice_scrolls() {
+        for (var i = 0; i < 26; ++i)
+            objectcopy.objectTransferFailed("P10000" + (10 + i) + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full,
+                                            true, true)
+        tryCompare(notice, "visible", true)
+        compare(notice.text.split("\n").length, 27)
+        verify(notice.height <= notice.screen.desktopAvailableHeight, notice.height)
+        var list = findChild(notice.contentItem, "noticeList")
+        verify(list.contentHeight > list.height)
+        list.contentY = list.contentHeight - list.height
+        compare(list.contentY + list.height, findChild(notice.contentItem, "noticeText").height)
     }
 
     property string uuid: ""
