@@ -66,6 +66,27 @@ function cameraErrorId(code) {
     return "ERR-" + code
 }
 
+// The index of the camera's newest error that has a text, -1 when none has.
+// Newest by date and hour (the text "yy/MM/dd hh" orders as the time does;
+// an entry without a date is the oldest); within one hour the library's
+// order decides, which lists the newest first.
+function newestCameraError(errors, hasText) {
+    var newest = -1
+    for (var i = 0; i < errors.length; ++i) {
+        if (errors[i].code === 0 || !hasText(errors[i].code))
+            continue
+        if (newest < 0 || errors[i].dateTime > errors[newest].dateTime)
+            newest = i
+    }
+    return newest
+}
+
+// What makes a camera's error list the same list again.
+function cameraErrorListKey(errors) {
+    return errors.filter(function(e) { return e.code !== 0 })
+                 .map(function(e) { return e.code + "@" + e.dateTime }).join(",")
+}
+
 // The error box's text; `tr` translates an id, `content` is already
 // translated. The camera's name is shown as it gives it.
 function cameraErrorText(tr, individualId, dateTime, code, content) {

@@ -847,42 +847,57 @@ Window {
     function memoryCardNothingDisp() {
         memoryCardBox.open()
     }
-    // The last error in index order of the camera's list stays in the box.
-    // The box is opened once per notice, with the text of the whole list: it
-    // runs modally, and after its answer it still counts as shown until
+    // The box tells the camera's newest error. It is opened once per notice:
+    // it runs modally, and after its answer it still counts as shown until
     // that answer is delivered. Another camera's error meanwhile waits for
-    // that, and then has a box of its own, under its own name.
-    // The list is replaced, never changed in place, so that the boxes
-    // waiting in it hold the close.
+    // that, and then has a box of its own, under its own name. A camera
+    // repeats its list with every event: its later notice replaces its own
+    // still waiting, and a list its box has shown is not shown again, so
+    // the boxes that block the shutter stay as few as the cameras. The list
+    // is replaced, never changed in place, so that the boxes waiting in it
+    // hold the close.
     property var waitingCameraErrors: []
     Kv.AnswerHold {
         count: root.waitingCameraErrors.length
     }
+    // camera name -> the list its box showed last, for as many cameras as
+    // a session has
+    property var seenCameraErrors: ({})
+    readonly property int maxCameraErrorNames: 64
     function cameraErrorDisp(individual_id, errors) {
-        var text = ""
-        for (var i = 0; i < errors.length; ++i) {
-            var code = errors[i].code
-            if (code === 0)
-                continue
+        var tr = function(t) { return qsTranslate("KvMainWindow", t) }
+        var newest = Main.newestCameraError(errors, function(code) {
             var id = Main.cameraErrorId(code)
-            var content = qsTranslate("KvMainWindow", id)
-            if (content === id)
-                continue
-            text = Main.cameraErrorText(function(t) { return qsTranslate("KvMainWindow", t) }, individual_id,
-                                        errors[i].dateTime, code, content)
-            if (Qt.platform.os !== "osx" && !deviceAdapter.isCamerasConnected)
-                break
-        }
-        if (text === "")
+            return tr(id) !== id
+        })
+        if (newest < 0)
             return
-        waitingCameraErrors = waitingCameraErrors.concat([text])
+        var list = Main.cameraErrorListKey(errors)
+        if (seenCameraErrors[individual_id] === list)
+            return
+        var e = errors[newest]
+        var notice = { camera: individual_id, list: list,
+                       text: Main.cameraErrorText(tr, individual_id, e.dateTime, e.code, tr(Main.cameraErrorId(e.code))) }
+        var queued = waitingCameraErrors.some(function(n) { return n.camera === individual_id })
+        if (!queued && waitingCameraErrors.length >= maxCameraErrorNames) {
+            console.warn("KvMainWindow: " + waitingCameraErrors.length + " camera errors wait already")
+            return
+        }
+        waitingCameraErrors = queued
+                ? waitingCameraErrors.map(function(n) { return n.camera === individual_id ? notice : n })
+                : waitingCameraErrors.concat([notice])
         showNextCameraError()
     }
     function showNextCameraError() {
         if (cameraErrorBox.visible || waitingCameraErrors.length === 0)
             return
-        cameraErrorBox.text = waitingCameraErrors[0]
+        var notice = waitingCameraErrors[0]
         waitingCameraErrors = waitingCameraErrors.slice(1)
+        var seen = seenCameraErrors
+        if (!(notice.camera in seen) && Object.keys(seen).length >= maxCameraErrorNames)
+            delete seen[Object.keys(seen)[0]]
+        seen[notice.camera] = notice.list
+        cameraErrorBox.text = notice.text
         cameraErrorBox.open()
     }
     readonly property bool cameraErrorShown: cameraErrorBox.visible

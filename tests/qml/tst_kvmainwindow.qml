@@ -481,16 +481,33 @@ TestCase {
             return cameras.every(function(c, i) { return simulator.callCount(c, "GetSetupInfoError") > reads[i] })
         }, 5000)
     }
-    // The box tells the camera's last error that has a text.
-    function test_camera_error_box_tells_the_last_error() {
+    // The box tells the camera's newest error that has a text: by its date
+    // and hour, then by the library's order, newest first. Each list the
+    // camera sends in turn, grown by a newer error, shows that error.
+    function test_camera_error_box_tells_the_newest_error_data() {
+        return [
+            { tag: "one hour, a code without text between", lists: [[12, 1, 397]], shown: [12] },
+            { tag: "newer errors come first", lists: [[107], [108, 107], [12, 108, 107]], shown: [107, 108, 12] },
+            { tag: "a later index with a later hour", lists: [[[397, 0x26031514], [12, 0x26031609]]], shown: [12] },
+            { tag: "without text first", lists: [[1, 397]], shown: [397] }
+        ]
+    }
+    function test_camera_error_box_tells_the_newest_error(data) {
         var box = win.cameraErrorBox
+        var camera = simulator.connectedCameras()[0]
+        win.seenCameraErrors = ({})
+        errorBoxStandIn.shown = []
+        errorBoxStandIn.visible = false
         win.cameraErrorBox = errorBoxStandIn
-        simulator.reportErrors(simulator.connectedCameras()[0], [12, 1, 397])
-        tryVerify(function() { return errorBoxStandIn.shown.length > 0 }, 5000)
+        data.lists.forEach(function(list, i) {
+            simulator.reportErrors(camera, list)
+            tryVerify(function() { return errorBoxStandIn.shown.length > i }, 5000)
+            errorBoxStandIn.close()
+        })
         win.cameraErrorBox = box
-        clearErrors([simulator.connectedCameras()[0]])
-        compare(errorBoxStandIn.shown.length, 1)
-        verify(errorBoxStandIn.shown[0].indexOf(qsTranslate("KvMainWindow", "ERR-397")) > 0, errorBoxStandIn.shown[0])
+        clearErrors([camera])
+        compare(errorBoxStandIn.shown.map(function(t) { return Number(/: (\d+)<br>/.exec(t.split(qsTranslate("KvMainWindow", "Error Code"))[1])[1]) }),
+                data.shown)
     }
 
     SignalSpy {
@@ -500,36 +517,52 @@ TestCase {
     }
     // Two cameras' errors close together: each has a box of its own, under
     // its own name, the second once the first is answered.
+    // A camera that sends its list again and again: one box, and a later
+    // list replaces the box of the same camera still waiting.
     function test_each_camera_error_under_its_name_data() {
         return [
             { tag: "0 ms apart", apartMs: 0 },
             { tag: "300 ms apart", apartMs: 300 },
-            { tag: "while the first box is up", apartMs: -1 }
+            { tag: "while the first box is up", apartMs: -1 },
+            { tag: "the same list five times", apartMs: -2, sends: [[0, [12]], [0, [12]], [0, [12]], [0, [12]], [0, [12]]],
+              shown: [["Studio-A", 12]] },
+            { tag: "a later list replaces the box waiting", apartMs: -2, sends: [[0, [12]], [1, [107]], [1, [108, 107]]],
+              shown: [["Studio-A", 12], ["Studio-B", 108]] }
         ]
     }
     function test_each_camera_error_under_its_name(data) {
         var cameras = simulator.connectedCameras()
         var box = win.cameraErrorBox
+        var sends = data.sends || [[0, [12]], [1, [397]]]
+        var expected = data.shown || [["Studio-A", 12], ["Studio-B", 397]]
+        win.seenCameraErrors = ({})
         errorBoxStandIn.shown = []
         errorBoxStandIn.visible = false
         win.cameraErrorBox = errorBoxStandIn
         cameraErrorSpy.clear()
-        simulator.reportErrors(cameras[0], [12])
-        if (data.apartMs >= 0)
-            wait(data.apartMs)
-        else
-            tryVerify(function() { return errorBoxStandIn.shown.length === 1 }, 5000)
-        simulator.reportErrors(cameras[1], [397])
-        tryCompare(cameraErrorSpy, "count", 2, 5000)
-        errorBoxStandIn.close()
-        tryVerify(function() { return errorBoxStandIn.shown.length === 2 }, 2000)
-        errorBoxStandIn.close()
+        sends.forEach(function(send, k) {
+            if (k > 0 && data.apartMs > 0)
+                wait(data.apartMs)
+            else if (k > 0 && data.apartMs === -1)
+                tryVerify(function() { return errorBoxStandIn.shown.length === 1 }, 5000)
+            else if (k > 0 && data.apartMs === -2)
+                tryCompare(cameraErrorSpy, "count", k, 5000)
+            simulator.reportErrors(cameras[send[0]], send[1])
+        })
+        tryCompare(cameraErrorSpy, "count", sends.length, 5000)
+        // every notice has come: the boxes answered one by one leave none
+        expected.forEach(function(e, n) {
+            tryVerify(function() { return errorBoxStandIn.shown.length === n + 1 }, 2000)
+            errorBoxStandIn.close()
+        })
+        compare(win.waitingCameraErrors.length, 0)
         win.cameraErrorBox = box
         clearErrors(cameras)
         var tr = function(t) { return qsTranslate("KvMainWindow", t) }
         // under the default cameras' own names
-        compare(errorBoxStandIn.shown, [Main.cameraErrorText(tr, "Studio-A", "26/03/15 14", 12, tr("ERR-12")),
-                                        Main.cameraErrorText(tr, "Studio-B", "26/03/15 14", 397, tr("ERR-397"))])
+        compare(errorBoxStandIn.shown, expected.map(function(e) {
+            return Main.cameraErrorText(tr, e[0], "26/03/15 14", e[1], tr("ERR-" + e[1]))
+        }))
     }
 
     // Both holds go through the camera: the flag only moves on success.

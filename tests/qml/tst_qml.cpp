@@ -122,12 +122,18 @@ public:
     // Pulls the camera out, as the photographer does.
     Q_INVOKABLE void unplug(int index) { kvrsim::unplug(index); }
     // The camera's error list from now on, as it announces it: its codes
-    // in the camera's order, all of one date.
+    // in the camera's order, all of one date unless an entry is a pair
+    // [code, date-time word].
     Q_INVOKABLE void reportErrors(int index, const QVariantList &codes)
     {
         std::vector<std::pair<uint32_t, uint32_t>> errors;
-        for (const QVariant &code : codes)
-            errors.emplace_back(0x26031514u, code.toUInt());
+        for (const QVariant &code : codes) {
+            const QVariantList pair = code.toList();
+            if (pair.size() == 2)
+                errors.emplace_back(pair[1].toUInt(), pair[0].toUInt());
+            else
+                errors.emplace_back(0x26031514u, code.toUInt());
+        }
         kvrsim::setErrors(index, errors);
     }
     // The next movie the camera records has that many bytes.
