@@ -324,6 +324,17 @@ TestCase {
             { tag: "failure notice up at the close, answered by Return", before: fullDisk,
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true, answerKeys: [Qt.Key_Return] },
+            // A failure while the photographer works in the main window
+            // takes the keyboard, with no manager to hand it over too.
+            { tag: "failure notice answered by Return before the close",
+              before: function(o) {
+                  o.mainWindow.requestActivate()
+                  tryVerify(function() { return keyboard.focusWindow() === o.mainWindow }, 5000)
+                  fullDisk(o)
+                  typeInto(o.mainWindow.failureNotice, [Qt.Key_Return])
+              },
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "bulb exposure open", remaining: 0,
               before: function(o) { o.mainWindow.bulbRecStartFlg = true },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
