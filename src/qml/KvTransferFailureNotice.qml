@@ -90,8 +90,14 @@ Window {
         if (!visible && !closing)
             notice = Failure.newNotice()
         notice = Failure.add(notice, lineText(filePath, reason, camera, cause, onCamera, cardKeeps))
-        if (!visible && !closing)
+        if (!visible && !closing) {
             showWaiting()
+            // On a screen with no manager nothing hands a new window the
+            // keyboard; it is taken from the program's own window only,
+            // never from another program the photographer types in.
+            if (Qt.application.state === Qt.ApplicationActive)
+                requestActivate()
+        }
     }
 
     // The close's box, shown when it has anything to say; false when not.

@@ -349,6 +349,17 @@ TestCase {
               before: function(o) { o.showError("first", Qt.PlainText); o.showError("second", Qt.PlainText) },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops), box: [], answers: [answerError("first"), answerError("second")] },
+            // A failure while the photographer works in the main window
+            // takes the keyboard, with no manager to hand it over too.
+            { tag: "failure notice answered by Return before the close",
+              before: function(o) {
+                  o.mainWindow.requestActivate()
+                  tryVerify(function() { return keyboard.focusWindow() === o.mainWindow }, 5000)
+                  fullDisk(o)
+                  typeInto(o.mainWindow.failureNotice, [Qt.Key_Return])
+              },
+              end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
+              givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "bulb exposure open", remaining: 0,
               before: function(o) { o.mainWindow.bulbRecStartFlg = true },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
