@@ -264,6 +264,9 @@ private slots:
 
     void init()
     {
+        // Gone before Qt's own reader sees it: a row leaves a stored value
+        // whose count that reader would try to allocate.
+        QFile::remove(m_path);
         std::unique_ptr<QSettings> raw(openRaw());
         raw->clear();
         raw->sync();
