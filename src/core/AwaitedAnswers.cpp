@@ -1,5 +1,7 @@
 #include "AwaitedAnswers.h"
 
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +55,12 @@ void AnswerHold::setWindow(QObject *window)
 // can see.
 void AnswerHold::bringForward()
 {
+    m_tries = 5;
+    forward();
+}
+
+void AnswerHold::forward()
+{
     if (m_count == 0)
         return;
     if (auto *w = qobject_cast<QWindow *>(m_window.data())) {
@@ -62,6 +70,17 @@ void AnswerHold::bringForward()
             w->showNormal();
         w->raise();
         w->requestActivate();
+        // A window manager still handing the keyboard on from the window
+        // that just went may refuse the request, and the keyboard is then
+        // nowhere: the box would wait for keys that reach no window. Asked
+        // again a few times while the keyboard has not gone to a window on
+        // the screen.
+        if (--m_tries > 0)
+            QTimer::singleShot(300, this, [this, w = QPointer<QWindow>(w)] {
+                const QWindow *focus = QGuiApplication::focusWindow();
+                if (w && !w->isActive() && (!focus || !focus->isVisible()))
+                    forward();
+            });
     } else if (auto *w = qobject_cast<QWidget *>(m_window.data())) {
         if (!w->isVisible())
             return;

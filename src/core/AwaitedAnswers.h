@@ -53,9 +53,12 @@ signals:
 
 private:
     void bringForward();
+    void forward();
 
     int m_count = 0;
     QPointer<QObject> m_window;
+    // requests for the keyboard left, while none reaches the box
+    int m_tries = 0;
 };
 
 } // namespace kavrotether
