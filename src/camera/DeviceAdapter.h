@@ -207,6 +207,10 @@ public:
     // files of the exposure it ended that were not yet announced: true, and
     // it is not named again. From any thread.
     bool namedBeforeAnnounced(const QString &uuid);
+    // A picture's transfer request that came once the close had stopped the
+    // transfers: it can no longer be saved, and is named (unless the close
+    // named it already as a file of the exposure it ended). From any thread.
+    void nameRequestAfterClose(const QString &uuid, quint32 handle);
     // Those pictures, each {camera: the name the user knows it by, inFlight,
     // cutShort: the close ended a copy its camera was still making,
     // exposureOpen: the camera did not end the exposure the close ended,

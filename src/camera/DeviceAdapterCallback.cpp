@@ -657,11 +657,8 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
     // Once the close has taken the queue away, a picture's transfer request
     // can no longer be saved: it is named, as the ones left queued are.
     const auto nameUnsaved = [&] {
-        if (event != CameraEventCode::ObjectReqTransfer || adapter->namedBeforeAnnounced(uuid))
-            return;
-        adapter->recordPicturesGivenUp({{uuid, param}}, false);
-        qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, asked for after it stopped the queue:"
-                             << DeviceAdapter::picturesNamedAtClose(nullptr, {{uuid, param}});
+        if (event == CameraEventCode::ObjectReqTransfer)
+            adapter->nameRequestAfterClose(uuid, param);
     };
     if (!adapter->callbackReceiverObject()) {
         nameUnsaved();

@@ -427,6 +427,15 @@ void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pic
         m_givenUp.push_back({uuid, handle, inFlight, cutShort});
 }
 
+void DeviceAdapter::nameRequestAfterClose(const QString &uuid, quint32 handle)
+{
+    if (namedBeforeAnnounced(uuid))
+        return;
+    recordPicturesGivenUp({{uuid, handle}}, false);
+    qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, asked for after it stopped the transfers:"
+                         << picturesNamedAtClose(nullptr, {{uuid, handle}});
+}
+
 bool DeviceAdapter::namedBeforeAnnounced(const QString &uuid)
 {
     const QString camera = uuid.isEmpty() ? camera_list_get_selected_camera_uuid() : uuid;

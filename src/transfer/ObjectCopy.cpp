@@ -186,19 +186,29 @@ void ObjectCopy::startObjectAdd(int handle)
 void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
 {
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
-    // After the close a request is the close's to name.
-    if (!adapter || d->stopped.load())
+    if (!adapter)
         return;
+    // A request the close has passed (it may have collected what it names
+    // already) is named here: it is never saved.
+    if (d->stopped.load()) {
+        adapter->nameRequestAfterClose(uuid, quint32(handle));
+        return;
+    }
     d->currentHandle.store(uint(handle));
     const QString camera = uuid.isEmpty() ? adapter->camera_list_get_selected_camera_uuid() : uuid;
     // Past a close that gave up on this thread, nothing of this object is
     // touched: the saving state and the worker are held here.
     const std::shared_ptr<Private> keep = d;
+    bool passed = false;
     {
         std::lock_guard<std::mutex> g(keep->savingLock);
-        if (keep->stopped.load())
-            return;
-        keep->saving.emplace_back(camera, handle);
+        passed = keep->stopped.load();
+        if (!passed)
+            keep->saving.emplace_back(camera, handle);
+    }
+    if (passed) {
+        adapter->nameRequestAfterClose(camera, quint32(handle));
+        return;
     }
     // Set when the save leaves its picture to the close.
     bool closeNamesIt = false;

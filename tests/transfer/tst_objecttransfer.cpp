@@ -1481,10 +1481,14 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing_data()
     // A movie import held in a camera call keeps the close waiting on its
     // worker while the still's read comes back.
     QTest::addColumn<bool>("movieHeld");
-    QTest::newRow("RAW of one chunk") << 2u << qint64(4096) << "Get_Partial_Object" << false;
-    QTest::newRow("JPEG read whole") << 1u << qint64(4096) << "Get_Object" << false;
+    // The request comes once the close has stopped the transfers.
+    QTest::addColumn<bool>("askedAfter");
+    QTest::newRow("RAW of one chunk") << 2u << qint64(4096) << "Get_Partial_Object" << false << false;
+    QTest::newRow("JPEG read whole") << 1u << qint64(4096) << "Get_Object" << false << false;
     QTest::newRow("RAW of one chunk, read back while a held movie import holds up the close")
-        << 2u << qint64(4096) << "Get_Partial_Object" << true;
+        << 2u << qint64(4096) << "Get_Partial_Object" << true << false;
+    QTest::newRow("JPEG asked for after the close stopped the transfers")
+        << 1u << qint64(4096) << "Get_Object" << false << true;
 }
 
 void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
@@ -1495,9 +1499,17 @@ void TestObjectTransfer::shutdownDuringLastStillReadLeavesNothing()
     QFETCH(qint64, size);
     QFETCH(QString, call);
     QFETCH(bool, movieHeld);
+    QFETCH(bool, askedAfter);
     setCamera(1, 4, 0, true);
     m_fixture->setPcSavedFilePath(QStringLiteral("/before"));
     const qsizetype namedBefore = m_fixture->picturesGivenUpAtClose().size();
+    if (askedAfter) {
+        m_copy->stopWorkers();
+        m_copy->startObjectReqTransfer(int(addObject(format, size)), m_uuid);
+        QCOMPARE(m_fixture->picturesGivenUpAtClose().size(), namedBefore + 1);
+        QCOMPARE(callCount(m_index, call.toStdString()), 0);
+        return;
+    }
     if (movieHeld) {
         kvrsim::delayNext("Get_Partial_ObjectEx", 1, 3'600'000);
         m_copy->setMovieHandle(addObject(5, qint64(3 << 20)));
