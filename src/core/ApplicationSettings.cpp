@@ -194,6 +194,9 @@ public:
         SettingsFile file(QStringLiteral("KAVROTether"));
         if (file.refused())
             tell(file, QString());
+        QMutexLocker locker(&pendingLock);
+        for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+            file.setValue(it.key(), it.value());
         return file;
     }
 
@@ -295,7 +298,7 @@ public:
         if (checked(key(number), settings.value(key(number)), fallback, rule, &replaced) == value && !replaced)
             return false;
         settings.setValue(key(number), toStored(value));
-        save(settings);
+        saveKeeping(settings, key(number), toStored(value));
         return true;
     }
 
@@ -305,7 +308,27 @@ public:
         SettingsFile settings = open();
         prepareFolder(settings);
         settings.setValue(key(number), value);
-        save(settings);
+        saveKeeping(settings, key(number), value);
+    }
+
+    // A value whose save failed stays in memory, as Qt's own settings kept
+    // it: the program goes on with it (the running number counts on rather
+    // than naming every picture with the same number) and the next good
+    // save writes it too. Every read goes through open(), which lays these
+    // over the file.
+    bool saveKeeping(SettingsFile &settings, const QString &name, const QVariant &value)
+    {
+        const bool saved = save(settings);
+        QMutexLocker locker(&pendingLock);
+        if (!saved) {
+            pending.insert(name, value);
+            return false;
+        }
+        // What open() laid over the file is in it now; one a thread kept
+        // meanwhile with another value stays.
+        for (auto it = pending.begin(); it != pending.end();)
+            it = it.key() == name || settings.value(it.key()) == it.value() ? pending.erase(it) : std::next(it);
+        return true;
     }
 
     // Settings that stay only in memory are gone at the next start (the
@@ -453,6 +476,9 @@ private:
     }
 
     static inline QMutex writeMutex;
+    // Values whose save failed, for every instance; taken after writeMutex.
+    static inline QMutex pendingLock;
+    static inline QHash<QString, QVariant> pending;
     // Taken after writeMutex, never before it.
     QMutex replacedLock;
     QHash<QString, QString> replacedValues;
@@ -779,7 +805,7 @@ void ApplicationSettings::setStoreLocationType()
             SettingsFile settings = d->open();
             Impl::prepareFolder(settings);
             settings.setValue(Impl::storeLocationKey(entry.serialNo), target);
-            d->save(settings);
+            d->saveKeeping(settings, Impl::storeLocationKey(entry.serialNo), target);
         }
     }
     for (int i = 0; i < d->targetCameraLength; ++i)

@@ -501,14 +501,6 @@ SettingsFile::SettingsFile(const QString &application)
     read();
 }
 
-SettingsFile SettingsFile::atPath(const QString &path)
-{
-    SettingsFile file;
-    file.m_path = path;
-    file.read();
-    return file;
-}
-
 void SettingsFile::read()
 {
     m_values.clear();
@@ -548,6 +540,9 @@ QVariant SettingsFile::value(const QString &key, const QVariant &fallback) const
 void SettingsFile::setValue(const QString &key, const QVariant &value)
 {
     const QString name = normalisedKey(key);
+    // as Qt's own settings: a key of no name is no key
+    if (name.isEmpty())
+        return;
     m_values.insert(name, value);
     m_changes.append({name, value});
 }

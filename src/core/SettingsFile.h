@@ -25,8 +25,6 @@ class SettingsFile
 public:
     // The file named `application` in the user's settings folder, read now.
     explicit SettingsFile(const QString &application);
-    // The file at `path`, read now.
-    static SettingsFile atPath(const QString &path);
 
     QString fileName() const { return m_path; }
     // Something other than a regular file stands under the name (a FIFO, a
@@ -49,7 +47,6 @@ public:
     static QByteArray serialise(const QMap<QString, QVariant> &values);
 
 private:
-    SettingsFile() = default;
     // Reads the file; the reason it could not be read is kept, and the file
     // is then not written over.
     void read();

@@ -611,6 +611,9 @@ private slots:
             if (inPlace)
                 writeAnother();
             write(first + 1);
+            // The program goes on with the number it could not save.
+            if (writer == "running number")
+                QCOMPARE(settings.fileNumber(), 100 + first + 1);
             fullDisk.reset();
             if (storage == "no folder" && !(QFile::remove(folder) && QDir().rename(folder + ".aside", folder)))
                 QFAIL("the folder could not be put back");
