@@ -193,7 +193,11 @@ void CustomDialog::closeEvent(QCloseEvent *event)
 
 bool CustomDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_answered && event->type() == QEvent::KeyPress && isVisible()) {
+    // Only while no window above it takes the keys: the key that answers a
+    // box opened over this dialog does not answer this one too.
+    if (!m_answered && event->type() == QEvent::KeyPress && isVisible()
+        && !static_cast<QKeyEvent *>(event)->isAutoRepeat()
+        && (!QGuiApplication::modalWindow() || QGuiApplication::modalWindow() == windowHandle())) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const bool accept = m_buttonBox && isConfirmation(m_dialogType) && !m_defaultIsNo;

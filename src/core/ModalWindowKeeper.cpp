@@ -142,7 +142,11 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
 
 bool ModalWindowKeeper::programHasKeyboard()
 {
-    return QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow();
+    // A window held back from the keyboard may still be Qt's focus window
+    // while the keys go to another program.
+    const QWindow *focus = QGuiApplication::focusWindow();
+    return QGuiApplication::applicationState() == Qt::ApplicationActive && focus
+           && !(focus->flags() & Qt::WindowDoesNotAcceptFocus);
 }
 
 void ModalWindowKeeper::shown(QWindow *window)

@@ -15,7 +15,7 @@ using namespace kavrotether;
 
 namespace {
 
-enum class Action { Return, Enter, Escape, ReturnOnDefaultButton, ClickYes, ClickNo, ClickOk, CloseWindow };
+enum class Action { Return, Enter, Escape, EscapeInBoxAbove, ReturnOnDefaultButton, ClickYes, ClickNo, ClickOk, CloseWindow };
 
 CustomDialog *openDialog()
 {
@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("enter, default yes") << power << false << A::Enter << 1 << 0;
         QTest::newRow("escape, default yes") << power << false << A::Escape << 0 << 0;
         QTest::newRow("ok dialog, escape") << success << true << A::Escape << 0 << 0;
+        QTest::newRow("escape in a box above, default yes") << power << false << A::EscapeInBoxAbove << 0 << 0;
         QTest::newRow("firmware, return, default yes") << firmware << false << A::Return << 0 << 1;
         QTest::newRow("return on the default yes button") << firmware << false << A::ReturnOnDefaultButton << 0 << 1;
         QTest::newRow("return on the default no button") << power << true << A::ReturnOnDefaultButton << 0 << 0;
@@ -137,6 +138,18 @@ private slots:
         case Action::Escape:
             QTest::keyClick(m_elsewhere, Qt::Key_Escape);
             break;
+        case Action::EscapeInBoxAbove: {
+            // The key that answers a box opened over the dialog is that box's.
+            QWidget above;
+            above.setWindowModality(Qt::ApplicationModal);
+            above.show();
+            QTRY_COMPARE(QGuiApplication::modalWindow(), above.windowHandle());
+            QTest::keyClick(&above, Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
+            above.close();
+            QTest::keyClick(m_elsewhere, Qt::Key_Escape);
+            break;
+        }
         case Action::ReturnOnDefaultButton: {
             // The default button clicks itself on Return as well.
             QPushButton *def = buttonLabelled(dialog, defaultIsNo ? "No" : "Yes");

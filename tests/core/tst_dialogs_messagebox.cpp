@@ -206,6 +206,9 @@ private slots:
                 QTRY_VERIFY((got += QString::fromLatin1(other.readAllStandardOutput()))
                                 .contains(QLatin1String("(keysym 0x6e, n)")));
                 openAfterRepeat = box->isVisible();
+                // the box held back is not the program having the keyboard:
+                // a second box would take it from the other program
+                QVERIFY(!ModalWindowKeeper::programHasKeyboard());
                 // the photographer clicks the box's text, then types Return
                 const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
                 const QPoint at = text->mapToGlobal(text->rect().center());
