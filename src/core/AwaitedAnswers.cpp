@@ -64,8 +64,11 @@ void AnswerHold::forward()
     if (m_count == 0)
         return;
     if (auto *w = qobject_cast<QWindow *>(m_window.data())) {
+        // A box that waits but is not up (a QML window belonging to a
+        // window put away stays hidden however it is asked) is shown: the
+        // close waits for its answer.
         if (!w->isVisible())
-            return;
+            w->QWindow::setVisible(true);
         if (w->windowStates() & Qt::WindowMinimized)
             w->showNormal();
         w->raise();

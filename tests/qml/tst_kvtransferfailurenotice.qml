@@ -105,6 +105,21 @@ TestCase {
         compare(notice.text.split("\n").length, 2)
     }
 
+    // A notice of a window put away (a lost camera took the main window)
+    // comes up all the same when the close asks for it: the close waits
+    // for its answer, and nothing on the screen would give it.
+    function test_notice_of_a_hidden_window_comes_forward() {
+        var owner = createTemporaryQmlObject("import QtQuick.Window; Window { visible: false }", test)
+        var held = createTemporaryQmlObject('import "qrc:/qml"; KvTransferFailureNotice { following: false }', owner)
+        compare(held.transientParent, owner)
+        held.report("P1000001.JPG", "No space left on device", "Studio-A", Kv.ObjectCopy.TF_Full, true, false)
+        verify(!held.visible)
+        verify(Kv.AwaitedAnswers.count > 0)
+        Kv.AwaitedAnswers.bringForward()
+        tryCompare(held, "visible", true)
+        held.close()
+    }
+
     // A release into a folder that cannot be made: the picture the camera
     // sends is lost, and the notice says so. The folder passes the settings'
     // check (its parent takes files), but its name is longer than any file
