@@ -487,15 +487,23 @@ TestCase {
             return cameras.every(function(c, i) { return simulator.callCount(c, "GetSetupInfoError") > reads[i] })
         }, 5000)
     }
-    // The box tells the camera's newest error that has a text: by its date
-    // and hour, then by the library's order, newest first. Each list the
-    // camera sends in turn, grown by a newer error, shows that error.
+    // The box tells the camera's newest error that has a text: the first
+    // in the library's order, whatever the camera's clock says. Each list
+    // the camera sends in turn, grown by a newer error, shows that error.
     function test_camera_error_box_tells_the_newest_error_data() {
         return [
             { tag: "one hour, a code without text between", lists: [[12, 1, 397]], shown: [12] },
             { tag: "newer errors come first", lists: [[107], [108, 107], [12, 108, 107]], shown: [107, 108, 12] },
-            { tag: "a later index with a later hour", lists: [[[397, 0x26031514], [12, 0x26031609]]], shown: [12] },
-            { tag: "without text first", lists: [[1, 397]], shown: [397] }
+            { tag: "a later hour further down: the clock was set back", lists: [[[397, 0x26031514], [12, 0x26031609]]],
+              shown: [397] },
+            { tag: "without text first", lists: [[1, 397]], shown: [397] },
+            { tag: "dates that cannot be read", lists: [[[12, 0], [397, 0x26031514]],
+                                                      [[108, 0x26133514], [12, 0], [397, 0x26031514]],
+                                                      [[107, 0x26A31514], [108, 0x26133514], [12, 0], [397, 0x26031514]]],
+              shown: [12, 108, 107] },
+            { tag: "years without their century", lists: [[[12, 0x26031514], [397, 0x70010100]],
+                                                        [[108, 0x26031609], [12, 0x26031514], [397, 0x70010100], [107, 0x99123123]]],
+              shown: [12, 108] }
         ]
     }
     function test_camera_error_box_tells_the_newest_error(data) {
