@@ -133,6 +133,9 @@ KVR_API std::vector<int> cameras();
 KVR_API std::string uuidOf(int index);                // current UUID
 KVR_API int indexOfSerial(const std::string &serial); // -1 when unknown
 KVR_API CameraProfile profileOf(int index);
+// The individual id the camera reports from now on; empty: none set, as a
+// body leaves the factory (a profile's empty id is filled in instead).
+KVR_API void setIndividualId(int index, const std::string &id);
 KVR_API bool inSession(int index);
 // USB: plug in / pull out. Pulling a camera in session announces
 // KVR_EVENT_CAMERA_LOST; its UUID is dead from then on.

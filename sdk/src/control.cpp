@@ -423,6 +423,13 @@ CameraProfile profileOf(int index)
     return c ? c->profile : CameraProfile();
 }
 
+void setIndividualId(int index, const std::string &id)
+{
+    std::lock_guard<std::recursive_mutex> g(lib().state);
+    if (Camera *c = find(index))
+        c->profile.individualId = id;
+}
+
 bool inSession(int index)
 {
     std::lock_guard<std::recursive_mutex> g(lib().state);

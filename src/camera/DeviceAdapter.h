@@ -606,7 +606,9 @@ signals:
     void cameraListChanged();
     // Each notice carries its own camera's list: a second camera's error
     // read before the interface looks cannot take the first one's place.
-    void cameraErrorNotify(const QString &individual_id, const QVariantList &errors);
+    // The shown name is not the camera's identity (two bodies of one model
+    // without ids share it); its UUID is.
+    void cameraErrorNotify(const QString &individual_id, const QVariantList &errors, const QString &uuid);
     void anotherCameraStatusChanged(int status, const QString &uuid);
     void wbErrorNotify();
     void objectAddEventReceivedNotify();

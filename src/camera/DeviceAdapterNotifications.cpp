@@ -101,7 +101,7 @@ int DeviceAdapter::adp_KVR_func_api_GetSetupInfoError(const QString &uuid)
         return true;
     });
     if (found)
-        emit cameraErrorNotify(name, cameraErrorEntries(record));
+        emit cameraErrorNotify(name, cameraErrorEntries(record), uuid);
     return 1;
 }
 

@@ -67,18 +67,15 @@ function cameraErrorId(code) {
 }
 
 // The index of the camera's newest error that has a text, -1 when none has.
-// Newest by date and hour (the text "yy/MM/dd hh" orders as the time does;
-// an entry without a date is the oldest); within one hour the library's
-// order decides, which lists the newest first.
+// The library lists the newest first, and that order holds whatever the
+// dates say: they come from the camera's clock, which may never have been
+// set or may have been set back, a word that cannot be read has none, and
+// a two-digit year has no century to order by.
 function newestCameraError(errors, hasText) {
-    var newest = -1
-    for (var i = 0; i < errors.length; ++i) {
-        if (errors[i].code === 0 || !hasText(errors[i].code))
-            continue
-        if (newest < 0 || errors[i].dateTime > errors[newest].dateTime)
-            newest = i
-    }
-    return newest
+    for (var i = 0; i < errors.length; ++i)
+        if (errors[i].code !== 0 && hasText(errors[i].code))
+            return i
+    return -1
 }
 
 // What makes a camera's error list the same list again.

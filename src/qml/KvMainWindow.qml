@@ -853,18 +853,19 @@ Window {
     // that, and then has a box of its own, under its own name. A camera
     // repeats its list with every event: its later notice replaces its own
     // still waiting, and a list its box has shown is not shown again, so
-    // the boxes that block the shutter stay as few as the cameras. The list
-    // is replaced, never changed in place, so that the boxes waiting in it
-    // hold the close.
+    // the boxes that block the shutter stay as few as the cameras. A camera
+    // is known by its UUID: the name it shows can be another body's too.
+    // The list is replaced, never changed in place, so that the boxes
+    // waiting in it hold the close.
     property var waitingCameraErrors: []
     Kv.AnswerHold {
         count: root.waitingCameraErrors.length
     }
-    // camera name -> the list its box showed last, for as many cameras as
+    // camera UUID -> the list its box showed last, for as many cameras as
     // a session has
     property var seenCameraErrors: ({})
     readonly property int maxCameraErrorNames: 64
-    function cameraErrorDisp(individual_id, errors) {
+    function cameraErrorDisp(individual_id, errors, uuid) {
         var tr = function(t) { return qsTranslate("KvMainWindow", t) }
         var newest = Main.newestCameraError(errors, function(code) {
             var id = Main.cameraErrorId(code)
@@ -873,18 +874,18 @@ Window {
         if (newest < 0)
             return
         var list = Main.cameraErrorListKey(errors)
-        if (seenCameraErrors[individual_id] === list)
+        if (seenCameraErrors[uuid] === list)
             return
         var e = errors[newest]
-        var notice = { camera: individual_id, list: list,
+        var notice = { camera: uuid, list: list,
                        text: Main.cameraErrorText(tr, individual_id, e.dateTime, e.code, tr(Main.cameraErrorId(e.code))) }
-        var queued = waitingCameraErrors.some(function(n) { return n.camera === individual_id })
+        var queued = waitingCameraErrors.some(function(n) { return n.camera === uuid })
         if (!queued && waitingCameraErrors.length >= maxCameraErrorNames) {
             console.warn("KvMainWindow: " + waitingCameraErrors.length + " camera errors wait already")
             return
         }
         waitingCameraErrors = queued
-                ? waitingCameraErrors.map(function(n) { return n.camera === individual_id ? notice : n })
+                ? waitingCameraErrors.map(function(n) { return n.camera === uuid ? notice : n })
                 : waitingCameraErrors.concat([notice])
         showNextCameraError()
     }
@@ -1971,7 +1972,7 @@ Window {
         function onAf_frame_info_Changed() { root.af_frame_info_Changed() }
         function onSettingErrorNotify() { root.settingErrorDisp() }
         function onMfAssistStartErrorNotify() { root.settingErrorDisp() }
-        function onCameraErrorNotify(individual_id, errors) { root.cameraErrorDisp(individual_id, errors) }
+        function onCameraErrorNotify(individual_id, errors, uuid) { root.cameraErrorDisp(individual_id, errors, uuid) }
         function onWbErrorNotify() { root.wbErrorDisp() }
         function onMemoryCardNothingNotify() { root.memoryCardNothingDisp() }
     }

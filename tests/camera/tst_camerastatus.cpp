@@ -584,6 +584,9 @@ void TestCameraStatus::errorNotifyNamesCamera()
     };
     QCOMPARE(firstCode(0), 7u);
     QCOMPARE(firstCode(1), 9u);
+    // and names its camera by what tells it from another of its name
+    QCOMPARE(spy.at(0).value(2).toString(), m_uuid);
+    QCOMPARE(spy.at(1).value(2).toString(), second);
 
     kvrsim::failNext("GetSetupInfoError", 1);
     kvrsim::setErrors(m_index, {{0x26031514u, 11}});

@@ -72,6 +72,12 @@ TestCase {
     function cleanup() {
         dialled.forEach(function(d) { simulator.turnDial(d[0], d[1], d[2]) })
         dialled = []
+        if (bodies.length > 0) {
+            var left = deviceAdapter.camera_list_get_number_of_displayed_camera() - bodies.length
+            bodies.forEach(function(b) { simulator.unplug(b) })
+            tryVerify(function() { return deviceAdapter.camera_list_get_number_of_displayed_camera() === left }, 10000)
+            bodies = []
+        }
         keyboard.answerActivationAsWindowManager(null)
         // the camera's filter session ends with the filter window's Cancel only
         var filter = win.movieQualityPopup.filterWindow
@@ -481,15 +487,23 @@ TestCase {
             return cameras.every(function(c, i) { return simulator.callCount(c, "GetSetupInfoError") > reads[i] })
         }, 5000)
     }
-    // The box tells the camera's newest error that has a text: by its date
-    // and hour, then by the library's order, newest first. Each list the
-    // camera sends in turn, grown by a newer error, shows that error.
+    // The box tells the camera's newest error that has a text: the first
+    // in the library's order, whatever the camera's clock says. Each list
+    // the camera sends in turn, grown by a newer error, shows that error.
     function test_camera_error_box_tells_the_newest_error_data() {
         return [
             { tag: "one hour, a code without text between", lists: [[12, 1, 397]], shown: [12] },
             { tag: "newer errors come first", lists: [[107], [108, 107], [12, 108, 107]], shown: [107, 108, 12] },
-            { tag: "a later index with a later hour", lists: [[[397, 0x26031514], [12, 0x26031609]]], shown: [12] },
-            { tag: "without text first", lists: [[1, 397]], shown: [397] }
+            { tag: "a later hour further down: the clock was set back", lists: [[[397, 0x26031514], [12, 0x26031609]]],
+              shown: [397] },
+            { tag: "without text first", lists: [[1, 397]], shown: [397] },
+            { tag: "dates that cannot be read", lists: [[[12, 0], [397, 0x26031514]],
+                                                      [[108, 0x26133514], [12, 0], [397, 0x26031514]],
+                                                      [[107, 0x26A31514], [108, 0x26133514], [12, 0], [397, 0x26031514]]],
+              shown: [12, 108, 107] },
+            { tag: "years without their century", lists: [[[12, 0x26031514], [397, 0x70010100]],
+                                                        [[108, 0x26031609], [12, 0x26031514], [397, 0x70010100], [107, 0x99123123]]],
+              shown: [12, 108] }
         ]
     }
     function test_camera_error_box_tells_the_newest_error(data) {
@@ -527,11 +541,29 @@ TestCase {
             { tag: "the same list five times", apartMs: -2, sends: [[0, [12]], [0, [12]], [0, [12]], [0, [12]], [0, [12]]],
               shown: [["Studio-A", 12]] },
             { tag: "a later list replaces the box waiting", apartMs: -2, sends: [[0, [12]], [1, [107]], [1, [108, 107]]],
-              shown: [["Studio-A", 12], ["Studio-B", 108]] }
+              shown: [["Studio-A", 12], ["Studio-B", 108]] },
+            // bodies of one model without ids show one name
+            { tag: "two bodies, one name, the same error", apartMs: -2, bodies: 2, sends: [[0, [12]], [1, [12]]],
+              shown: [["Rozado Sim", 12], ["Rozado Sim", 12]] },
+            { tag: "two bodies, one name, a later list of the first", apartMs: -2, bodies: 2,
+              sends: [[0, [12]], [1, [397]], [0, [108, 12]]],
+              shown: [["Rozado Sim", 12], ["Rozado Sim", 397], ["Rozado Sim", 108]] }
         ]
     }
+    // USB bodies that a row plugged in and connected, pulled out by cleanup
+    property var bodies: []
+    function plugBodiesWithoutIds(count) {
+        for (var i = 0; i < count; ++i)
+            bodies = bodies.concat([simulator.plugUsbCamera("")])
+        compare(deviceAdapter.adp_KVR_func_api_Search_Camera_List(false), u.Ternary_True)
+        tryVerify(function() {
+            var on = simulator.connectedCameras()
+            return bodies.every(function(b) { return on.indexOf(b) >= 0 })
+        }, 10000)
+        return bodies
+    }
     function test_each_camera_error_under_its_name(data) {
-        var cameras = simulator.connectedCameras()
+        var cameras = data.bodies ? plugBodiesWithoutIds(data.bodies) : simulator.connectedCameras()
         var box = win.cameraErrorBox
         var sends = data.sends || [[0, [12]], [1, [397]]]
         var expected = data.shown || [["Studio-A", 12], ["Studio-B", 397]]

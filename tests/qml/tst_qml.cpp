@@ -111,13 +111,16 @@ public:
         shape.reportedCount = count;
         kvrsim::setListShape(index, setting.toStdString(), shape);
     }
-    // A USB camera that calls itself so, plugged in; its index. The
-    // adapter learns of it with its next search.
+    // A USB camera that calls itself so (empty: a body without an id, shown
+    // by its model name), plugged in; its index. The adapter learns of it
+    // with its next search.
     Q_INVOKABLE int plugUsbCamera(const QString &individualId)
     {
         kvrsim::CameraProfile profile;
         profile.individualId = individualId.toStdString();
-        return kvrsim::addCamera(profile);
+        const int index = kvrsim::addCamera(profile);
+        kvrsim::setIndividualId(index, profile.individualId);
+        return index;
     }
     // Pulls the camera out, as the photographer does.
     Q_INVOKABLE void unplug(int index) { kvrsim::unplug(index); }
