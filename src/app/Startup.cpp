@@ -1,8 +1,10 @@
 #include "Startup.h"
 
 #include "camera/DeviceAdapter.h"
+#include "camera/DeviceAdapterCallback.h"
 #include "camera/DeviceSearch.h"
 #include "camera/SearchCameraListItemObject.h"
+#include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
 #include "core/CheckedFiles.h"
 #include "core/AwaitedAnswers.h"
@@ -675,13 +677,29 @@ int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<v
         last);
 }
 
-bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
+InterfaceAnswer closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
 {
     // The application object comes behind the splash, through its loader.
     const QList<QObject *> roots = engine.rootObjects();
     QObject *loader = roots.isEmpty() ? nullptr : roots.first()->property("loader").value<QObject *>();
     QObject *mainObject = loader ? loader->property("item").value<QObject *>() : nullptr;
-    return mainObject && QMetaObject::invokeMethod(mainObject, "closeOnSignal");
+    QVariant closing;
+    if (!mainObject || !QMetaObject::invokeMethod(mainObject, "closeOnSignal", Q_RETURN_ARG(QVariant, closing)))
+        return InterfaceAnswer::None;
+    return closing.toBool() ? InterfaceAnswer::Closing : InterfaceAnswer::Refused;
+}
+
+QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter)
+{
+    std::vector<DeviceAdapter::PictureAtClose> pictures;
+    if (const ObjectCopy *copy = ApplicationData::getObjectCopy())
+        pictures = copy->picturesBeingSaved();
+    (void)deviceAdapter.withCallbackReceiver([&pictures](DeviceAdapterCallback &receiver) {
+        for (const CallbackQueueItem &item : receiver.pendingItems())
+            if (item.cb_event_type == CameraEventCode::ObjectReqTransfer)
+                pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
+    });
+    return DeviceAdapter::picturesNamedAtClose(&deviceAdapter, pictures);
 }
 
 bool catchTerminationSignals()
@@ -712,7 +730,8 @@ bool catchTerminationSignals()
     return true;
 }
 
-SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose, std::function<void()> last)
+SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<InterfaceAnswer()> interfaceClose,
+                         std::function<void()> last)
     : m_adapter(deviceAdapter), m_interfaceClose(std::move(interfaceClose)), m_last(std::move(last))
 {
     if (!catchTerminationSignals())
@@ -720,6 +739,12 @@ SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> int
     // What came before is read as soon as the event loop runs.
     m_notifier = std::make_unique<QSocketNotifier>(g_signalReadEnd, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { arrived(); });
+    // The system asked the program to end: once the camera has its
+    // firmware, it does.
+    QObject::connect(&m_adapter, &DeviceAdapter::firmwareUpdateCompleted, m_notifier.get(), [this] {
+        if (m_kept != 0 && m_request == 0)
+            begin(m_kept);
+    });
 }
 
 SignalClose::~SignalClose()
@@ -739,23 +764,42 @@ void SignalClose::arrived()
     const ssize_t count = ::read(int(m_notifier->socket()), numbers, sizeof numbers);
     for (ssize_t i = 0; i < count; ++i) {
         const int signalNumber = numbers[i];
-        if (++m_received == 1) {
-            qWarning("SignalClose: %s: the program closes", signalName(signalNumber));
-            if (!m_interfaceClose || !m_interfaceClose())
-                closeWithoutInterface();
+        if (m_request == 0) {
+            begin(signalNumber);
             continue;
         }
-        // Whoever sends a second does not wait for the close: what is
-        // still on its way is lost, and said so.
+        if (signalNumber != m_request) {
+            qWarning("SignalClose: %s during the close %s began: the same request, the close goes on",
+                     signalName(signalNumber), signalName(m_request));
+            continue;
+        }
+        // Whoever sends the same one again does not wait for the close:
+        // what is still on its way is lost, and named.
         m_adapter.beginClose();
-        const int onTheirWay = m_adapter.picturesOnTheirWay();
+        const QString onTheirWay = picturesOnTheirWayNamed(m_adapter);
         endLeavingThreads(m_adapter, 128 + signalNumber,
-                          QStringLiteral("SignalClose: a second termination signal (%1): ending at once, %2 pictures "
-                                         "on their way not saved")
-                              .arg(QLatin1String(signalName(signalNumber)))
-                              .arg(onTheirWay),
+                          QStringLiteral("SignalClose: %1 again: ending at once, %2")
+                              .arg(QLatin1String(signalName(signalNumber)),
+                                   onTheirWay.isEmpty()
+                                       ? QStringLiteral("no picture on its way")
+                                       : QStringLiteral("pictures on their way not saved: ") + onTheirWay),
                           m_last);
     }
+}
+
+void SignalClose::begin(int signalNumber)
+{
+    qWarning("SignalClose: %s: the program closes", signalName(signalNumber));
+    const InterfaceAnswer answer = m_interfaceClose ? m_interfaceClose() : InterfaceAnswer::None;
+    if (answer == InterfaceAnswer::Refused) {
+        m_kept = signalNumber;
+        qWarning("SignalClose: a camera takes new firmware; the close begins once it has ended");
+        return;
+    }
+    m_request = signalNumber;
+    m_kept = 0;
+    if (answer == InterfaceAnswer::None)
+        closeWithoutInterface();
 }
 
 void SignalClose::closeWithoutInterface()

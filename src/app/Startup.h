@@ -126,9 +126,16 @@ void stopBackgroundWork(DeviceAdapter &deviceAdapter);
 int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<void()> &destroy,
                const std::function<void()> &last);
 
+// What the interface made of a termination signal.
+enum class InterfaceAnswer {
+    None,    // no interface to close yet (before the QML is up)
+    Closing, // its close runs (begun now or before)
+    Refused  // a camera takes new firmware: the close waits for its end
+};
+
 // Runs the interface's close for a termination signal (KvMainObject's
-// closeOnSignal); false while the application object is not loaded yet.
-bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
+// closeOnSignal).
+InterfaceAnswer closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
 
 // Catches the termination signals from now on, keeping them for the
 // SignalClose to come; first in main, so that none that comes while the
@@ -136,35 +143,49 @@ bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
 // to ignore stays ignored. False when it cannot (told in the log).
 bool catchTerminationSignals();
 
+// The pictures on their way, each by its camera and object (those being
+// saved, then those waiting for the event worker), for an ending that gives
+// them up at once; empty when none is.
+QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter);
+
 // A termination signal (SIGTERM, SIGINT, SIGHUP: a logout, a system
 // shutdown, Ctrl+C) is a close like the main window's: the handler only
 // writes the signal's number to a socket pair, and this reads it on the
 // interface's thread. The first begins the close through `interfaceClose`,
-// which answers false while there is no interface to close (before the QML
+// which answers None while there is no interface to close (before the QML
 // is up): then the pictures on their way are waited for here (PictureWait)
 // and the event loop ends with 0, for endProgram to stop, name and remove
-// the rest. A second signal ends the process at once, as endProgram does
-// with threads left in camera calls (the temporaries removed, the pictures
-// on their way counted on standard error, `last` run), with 128 + its
-// number. From construction (catching them if nobody did) until
-// destruction, which gives them back to what they did before; one at a time.
+// the rest. One the interface refuses while a camera takes new firmware is
+// kept, and its close begins once the update has ended. A logout sends two
+// different signals at once (SIGTERM and SIGHUP, in either order): a
+// different signal during the close is the same request. Only the same
+// signal again ends the process at once, as endProgram does with threads
+// left in camera calls (the temporaries removed, each picture on its way
+// named on standard error, `last` run), with 128 + its number. From
+// construction (catching them if nobody did) until destruction, which gives
+// them back to what they did before; one at a time.
 class SignalClose
 {
 public:
-    SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose, std::function<void()> last);
+    SignalClose(DeviceAdapter &deviceAdapter, std::function<InterfaceAnswer()> interfaceClose,
+                std::function<void()> last);
     ~SignalClose();
     SignalClose(const SignalClose &) = delete;
     SignalClose &operator=(const SignalClose &) = delete;
 
 private:
     void arrived();
+    void begin(int signalNumber);
     void closeWithoutInterface();
 
     DeviceAdapter &m_adapter;
-    std::function<bool()> m_interfaceClose;
+    std::function<InterfaceAnswer()> m_interfaceClose;
     std::function<void()> m_last;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    int m_received = 0;
+    // The signal whose close runs, 0 while none does.
+    int m_request = 0;
+    // One the interface refused during a firmware update, 0 when none.
+    int m_kept = 0;
 };
 
 } // namespace startup

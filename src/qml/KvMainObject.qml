@@ -628,20 +628,22 @@ Item {
     // A termination signal (SIGTERM, SIGINT, SIGHUP) closes as the main
     // window's close while that window is up, else as the connect window's,
     // without its refusal while a camera connects: nobody may be there to
-    // wait for it. A close under way goes on; a second signal ends the
-    // program at once elsewhere.
+    // wait for it. A close under way goes on; the same signal again ends
+    // the program at once elsewhere. False when the close is refused while a
+    // camera takes new firmware: the signal is kept for the update's end.
     function closeOnSignal() {
         if (closeBegun || quitWanted || sdkFinished)
-            return
+            return true
         if (mainWindow && mainWindow.visible) {
             mainWindow.close()
-            return
+            return closeBegun || !mainWindow.visible
         }
         if (searchCameraListWindow) {
             searchCameraListWindow.closing.disconnect(closeSearchCameraListWindow)
             searchCameraListWindow.close()
         }
         finishAndQuit()
+        return true
     }
 
     function picturesArrived() {

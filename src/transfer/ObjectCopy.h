@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kavrotether {
 
@@ -99,6 +101,9 @@ public:
     // collects them (a camera call that does not come back, or one that
     // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
+    // The stills being saved now, each by its camera's UUID and object
+    // handle. From any thread.
+    std::vector<std::pair<QString, quint32>> picturesBeingSaved() const;
 
     uint movieHandle() const;
     void setMovieHandle(uint handle);

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -97,7 +98,9 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // its camera ends it, refuses to, announces its files only once the close
 // named them, or is mirrored to a camera whose files come first.
 // Last, a termination signal comes while slow pictures are on their way,
-// or a second one while the close waits for a picture held in its read.
+// or the same one again while the close waits for a picture held in its
+// read, or a logout's other signal while the close waits; or one comes
+// twice while a camera takes new firmware.
 enum class Held {
     Still,
     Movie,
@@ -120,7 +123,10 @@ enum class Held {
     BulbAnnouncedLate,
     BulbMirrored,
     Signalled,
-    SignalledTwice
+    SignalledTwice,
+    LogoutTermThenHup,
+    LogoutHupThenTerm,
+    SignalledDuringFirmware
 };
 
 // Set once the close's wait for the pictures has begun.
@@ -646,6 +652,14 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("Get_Partial_Object") << Held::Signalled << 2u << qint64(kvrsim::NaturalSize) << false;
     QTest::newRow("second termination signal while the close waits for a held picture")
         << QStringLiteral("Get_Partial_Object") << Held::SignalledTwice << 2u << qint64(kvrsim::NaturalSize) << true;
+    QTest::newRow("a logout's SIGTERM, then its SIGHUP while the close waits")
+        << QStringLiteral("Get_Partial_Object") << Held::LogoutTermThenHup << 2u << qint64(kvrsim::NaturalSize)
+        << false;
+    QTest::newRow("a logout's SIGHUP, then its SIGTERM while the close waits")
+        << QStringLiteral("Get_Partial_Object") << Held::LogoutHupThenTerm << 2u << qint64(kvrsim::NaturalSize)
+        << false;
+    QTest::newRow("termination signal twice during a firmware update")
+        << QStringLiteral("FirmwareUpdate") << Held::SignalledDuringFirmware << 0u << qint64(0) << false;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -685,12 +699,18 @@ void TestShutdown::heldTransferAtClose()
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
         const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen
-                              || held == Held::Signalled;
+                              || held == Held::Signalled || held == Held::LogoutTermThenHup
+                              || held == Held::LogoutHupThenTerm;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
                  held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
-                     && held != Held::SignalledTwice);
+                     && held != Held::SignalledTwice && held != Held::SignalledDuringFirmware);
+        // Ended at once, each picture it gives up is named.
         if (held == Held::SignalledTwice)
-            QVERIFY2(errors.contains(QStringLiteral("%1 pictures on their way not saved").arg(kSlowPictures)),
+            QVERIFY2(errors.split(QLatin1Char('\n'))
+                             .filter(QLatin1String("pictures on their way not saved:"))
+                             .join(' ')
+                             .count(QLatin1String("(object "))
+                         == kSlowPictures,
                      qPrintable(errors.right(3000)));
         // Not the picture, and not its temporary (whether the call came back
         // or not); every picture that came, slowly, and nothing left unsaved
@@ -850,7 +870,40 @@ void TestShutdown::heldTransferAtClose()
     }
     const std::vector<int> cameras = kvrsim::cameras();
     QVERIFY(cameras.size() >= 2);
-    const bool signalled = held == Held::Signalled || held == Held::SignalledTwice;
+    if (held == Held::SignalledDuringFirmware) {
+        // The interface refuses the close while a camera takes new firmware;
+        // neither signal ends the program, and the close runs once the
+        // update has ended.
+        QVERIFY(test::connectUsbCameras(*adapter));
+        QCOMPARE(adapter->adp_KVR_func_api_Reg_NotifyCallback(), Utilities::Ternary_True);
+        QTemporaryDir firmwareFolder;
+        QFile firmware(firmwareFolder.filePath(QStringLiteral("fw.bin")));
+        QVERIFY(firmware.open(QIODevice::WriteOnly) && firmware.write("fw") == 2);
+        firmware.close();
+        kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
+        QVERIFY(adapter->adp_KVR_func_api_FirmwareUpdate_start(adapter->camera_list_get_selected_camera_uuid(),
+                                                               firmware.fileName(), true));
+        QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        int asked = 0;
+        startup::SignalClose signalClose(
+            *adapter,
+            [&] {
+                ++asked;
+                return adapter->isFwupProcessing() ? startup::InterfaceAnswer::Refused : startup::InterfaceAnswer::None;
+            },
+            [&] { (void)m_settingsDir.remove(); });
+        for (int sent = 1; sent <= 2; ++sent) {
+            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(asked, sent, kWaitMs);
+        }
+        QTimer::singleShot(0, [] { kvrsim::clearInjections(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(asked, 3);
+        QVERIFY(!adapter->isFwupProcessing());
+        endAsMain(adapter, owners, exit);
+    }
+    const bool logout = held == Held::LogoutTermThenHup || held == Held::LogoutHupThenTerm;
+    const bool signalled = held == Held::Signalled || held == Held::SignalledTwice || logout;
     if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
@@ -967,16 +1020,18 @@ void TestShutdown::heldTransferAtClose()
             // ends the event loop; the second signal comes as that wait
             // begins, the held picture's temporary in the folder.
             startup::SignalClose signalClose(
-                *adapter, [] { return false; }, [&] { (void)m_settingsDir.remove(); });
-            if (held == Held::SignalledTwice) {
+                *adapter, [] { return startup::InterfaceAnswer::None; }, [&] { (void)m_settingsDir.remove(); });
+            const int first = held == Held::LogoutHupThenTerm ? SIGHUP : SIGTERM;
+            const int second = held == Held::SignalledTwice ? SIGTERM : first == SIGTERM ? SIGHUP : SIGTERM;
+            if (held == Held::SignalledTwice)
                 QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({".*.part-*"}, QDir::Files | QDir::Hidden).isEmpty(),
                                          kWaitMs);
-                connect(adapter->pictureWait(), &PictureWait::waitingChanged, this, [](bool waiting) {
+            if (held != Held::Signalled)
+                connect(adapter->pictureWait(), &PictureWait::waitingChanged, this, [second](bool waiting) {
                     if (waiting)
-                        (void)::kill(::getpid(), SIGTERM);
+                        (void)::kill(::getpid(), second);
                 });
-            }
-            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            QCOMPARE(::kill(::getpid(), first), 0);
             QCOMPARE(QCoreApplication::exec(), 0);
         } else {
             QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);

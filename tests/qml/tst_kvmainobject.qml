@@ -254,20 +254,31 @@ TestCase {
     }
 
     // A camera taking new firmware is not left midway: the close is refused
-    // with a word, and goes on once the update has ended.
-    function test_closeRefusedWhileTheFirmwareIsUpdated() {
+    // with a word, and goes on once the update has ended. A termination
+    // signal's close says so, for the signal to be kept.
+    function test_closeRefusedWhileTheFirmwareIsUpdated_data() {
+        return [ { tag: "window's close", signal: false }, { tag: "termination signal", signal: true } ]
+    }
+    function test_closeRefusedWhileTheFirmwareIsUpdated(data) {
         var o = createMainObject()
         tryVerify(function() { return o.mainWindow }, 10000)
         o.initWindows(true)
         log = []
         firmwareRuns = true
-        o.mainWindow.close()
+        // the signal's close: whether the close runs
+        var close = function(runs) {
+            if (data.signal)
+                compare(o.closeOnSignal(), runs)
+            else
+                o.mainWindow.close()
+        }
+        close(false)
         verify(o.mainWindow.visible)
         compare(log, [])
         compare(folderStandIn.text, qsTranslate("KvMainObject", "close_refused_firmware"))
         folderStandIn.visible = false
         firmwareRuns = false
-        o.mainWindow.close()
+        close(true)
         tryVerify(function() { return log[log.length - 1] === "quit" }, 5000)
     }
 
