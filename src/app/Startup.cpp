@@ -10,6 +10,7 @@
 #include "core/AwaitedAnswers.h"
 #include "core/CustomMessageBox.h"
 #include "core/LogTetherCollector.h"
+#include "core/SettingsFile.h"
 #include "core/TagDef.h"
 #include "core/Utilities.h"
 #include "core/WorkerThread.h"
@@ -25,11 +26,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSharedMemory>
@@ -48,13 +54,16 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <thread>
 #include <utility>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -816,7 +825,119 @@ void SignalClose::closeWithoutInterface()
         wait, &PictureWait::ended, m_notifier.get(), [] { QCoreApplication::exit(0); }, Qt::SingleShotConnection);
 }
 
+namespace {
+// The one DisplayEnding, and whether its close has begun.
+std::atomic<DisplayEnding *> g_displayEnding{nullptr};
+std::atomic<bool> g_displayClosing{false};
+// A thread other than the interface's that finds the display gone leaves
+// the close to the interface's thread this long; one still held then (it
+// may wait for this one) leaves it to this one.
+constexpr int kOtherThreadGraceMs = 1000;
+// What the next start reads of the file, at most.
+constexpr qint64 kNotKeptFileLimit = 1 << 20;
+constexpr int kNotKeptPicturesLimit = 1000;
+} // namespace
+
+DisplayEnding::DisplayEnding(DeviceAdapter &deviceAdapter, std::function<bool()> displayGone,
+                             std::function<void()> last, QString notKeptPath)
+    : m_adapter(deviceAdapter), m_displayGone(std::move(displayGone)), m_last(std::move(last)),
+      m_notKeptPath(std::move(notKeptPath))
+{
+    g_displayEnding.store(this);
+}
+
+DisplayEnding::~DisplayEnding()
+{
+    g_displayEnding.store(nullptr);
+}
+
+void DisplayEnding::exitCalled(int status)
+{
+    DisplayEnding *ending = g_displayEnding.load();
+    if (!ending || !ending->m_displayGone || !ending->m_displayGone())
+        return;
+    if (QThread::currentThread() != ending->m_adapter.thread())
+        for (int waited = 0; waited < kOtherThreadGraceMs && !g_displayClosing.load(); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // One close; any other thread that ends meanwhile waits for its end.
+    if (g_displayClosing.exchange(true))
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    ending->close(status);
+}
+
+void DisplayEnding::close(int status)
+{
+    qWarning("DisplayEnding: the display is gone: the program closes");
+    (void)m_adapter.pictureWait()->waitHere();
+    // Each stop names what it gives up; the SDK is finished where it can be.
+    stopBackgroundWork(m_adapter);
+    const QVariantList notKept = m_adapter.picturesGivenUpAtClose();
+    QStringList named;
+    for (const QVariant &picture : notKept)
+        named << QStringLiteral("%1 (object %2)")
+                     .arg(picture.toMap().value(QStringLiteral("camera")).toString())
+                     .arg(picture.toMap().value(QStringLiteral("object")).toUInt());
+    // Nobody may read standard error after a logout: the next start tells.
+    QString error;
+    if (!notKept.isEmpty()
+        && !checkedfiles::saveWhole(m_notKeptPath, QJsonDocument(QJsonArray::fromVariantList(notKept)).toJson(),
+                                    &error))
+        qWarning().noquote() << "DisplayEnding: what was not kept could not be kept for the next start:" << error;
+    endLeavingThreads(m_adapter, status,
+                      named.isEmpty()
+                          ? QStringLiteral("DisplayEnding: every picture on its way was kept")
+                          : QStringLiteral("DisplayEnding: pictures not kept: ") + named.join(QStringLiteral(", ")),
+                      m_last);
+}
+
+QString notKeptAtLastEndingPath()
+{
+    return QFileInfo(SettingsFile(QStringLiteral("KAVROTether")).fileName()).absolutePath()
+           + QStringLiteral("/NotKeptAtLastEnding.json");
+}
+
+QVariantList takeNotKeptAtLastEnding(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path) || !checkedfiles::openRegularForReading(file))
+        return {};
+    const QByteArray text = file.read(kNotKeptFileLimit);
+    file.close();
+    // Told once, whatever it holds.
+    if (!QFile::remove(path))
+        qWarning().noquote() << "takeNotKeptAtLastEnding: could not remove" << path;
+    QVariantList pictures;
+    const QJsonArray list = QJsonDocument::fromJson(text).array();
+    for (const QJsonValue &entry : list) {
+        if (pictures.size() >= kNotKeptPicturesLimit || !entry.isObject())
+            break;
+        const QJsonObject picture = entry.toObject();
+        pictures << QVariantMap{{QStringLiteral("camera"), picture.value(QStringLiteral("camera")).toString()},
+                                {QStringLiteral("object"), picture.value(QStringLiteral("object")).toInteger()},
+                                {QStringLiteral("cardKeeps"), picture.value(QStringLiteral("cardKeeps")).toBool()}};
+    }
+    return pictures;
+}
+
 } // namespace startup
+
+} // namespace kavrotether
+
+// Qt's X layer ends the program with exit(1) when the display goes; the
+// program's own exit, which every caller in the process reaches (the
+// executable's definition comes before the C library's), lets the display's
+// ending run first and is otherwise the C library's.
+extern "C" [[noreturn]] void exit(int status) noexcept
+{
+    kavrotether::startup::DisplayEnding::exitCalled(status);
+    using Exit = void (*)(int);
+    static const auto next = reinterpret_cast<Exit>(::dlsym(RTLD_NEXT, "exit"));
+    next(status);
+    std::abort();
+}
+
+namespace kavrotether {
 
 QPixmap StandardPixmapProvider::requestPixmap(const QString &id, QSize *, const QSize &)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 
@@ -187,6 +188,48 @@ private:
     // One the interface refused during a firmware update, 0 when none.
     int m_kept = 0;
 };
+
+// The display (the X server) going away is an ending like a termination
+// signal, not a crash: a logout, a remote session dropped, a display server
+// that crashed. Qt's X layer then calls exit(1), on the interface's thread
+// (or a render thread's Xlib call), and exit would take the static objects
+// and the camera library apart under the threads still saving pictures.
+// The program's exit asks this first (exitCalled). While one exists and its
+// `displayGone` answers true, the close that runs before the interface is up
+// runs on that thread instead, the event loop being gone: the pictures on
+// their way are waited for within the close's bounds (PictureWait), the stop
+// list runs, each picture not kept is named on standard error by camera and
+// object and stored in `notKeptPath` for the next start, the temporaries
+// are removed, `last` runs and the process ends with `_Exit` (no static
+// destructor runs), with the status Qt asked for.
+class DisplayEnding
+{
+public:
+    DisplayEnding(DeviceAdapter &deviceAdapter, std::function<bool()> displayGone, std::function<void()> last,
+                  QString notKeptPath);
+    ~DisplayEnding();
+    DisplayEnding(const DisplayEnding &) = delete;
+    DisplayEnding &operator=(const DisplayEnding &) = delete;
+
+    // Every exit of the process comes here first: it returns unless the
+    // display is gone, and then the process ends here.
+    static void exitCalled(int status);
+
+private:
+    [[noreturn]] void close(int status);
+
+    DeviceAdapter &m_adapter;
+    std::function<bool()> m_displayGone;
+    std::function<void()> m_last;
+    QString m_notKeptPath;
+};
+
+// The file, beside the settings, in which the display's ending keeps what it
+// did not keep for the next start.
+QString notKeptAtLastEndingPath();
+// The pictures the last ending named there ({camera, object, cardKeeps}),
+// read and removed, so that they are told once; at most a bounded number.
+QVariantList takeNotKeptAtLastEnding(const QString &path);
 
 } // namespace startup
 

@@ -353,9 +353,20 @@ Item {
         ]
     }
 
+    // What the last ending did not keep when the display went: nobody could
+    // read it then, so the main window's failure notice tells it, once.
+    property var lastEndingNotKept: typeof notKeptAtLastEnding !== "undefined" ? notKeptAtLastEnding : []
+    function tellLastEnding() {
+        var notKept = lastEndingNotKept
+        lastEndingNotKept = []
+        notKept.forEach(function(p) {
+            mainWindow.failureNotice.report("", "", p.camera, Kv.ObjectCopy.TF_DisplayGone, true, p.cardKeeps)
+        })
+    }
+
     function setUpWindow(member, arg) {
         switch (member) {
-        case "mainWindow": initMainWindow(arg); break
+        case "mainWindow": initMainWindow(arg); tellLastEnding(); break
         case "liveViewWindow": initLiveViewWindow(arg); break
         case "cameraListWindow": initCameraListWindow(arg); break
         case "flashWindow": initFlashWindow(arg); break

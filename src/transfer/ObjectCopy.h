@@ -71,8 +71,9 @@ public:
         // The file could not be moved into place nor removed: what arrived
         // of it stays under its hidden temporary name, the failure's reason.
         TF_LeftHidden = 8,
-        TF_NotSelected = 9,  // a camera not selected made the 6K/4K burst (left on the camera)
-        TF_ExposureOpen = 10 // the camera did not end the exposure the close ended
+        TF_NotSelected = 9,   // a camera not selected made the 6K/4K burst (left on the camera)
+        TF_ExposureOpen = 10, // the camera did not end the exposure the close ended
+        TF_DisplayGone = 11   // the program ended with its display, told at the next start
     };
     Q_ENUM(TransferFailure)
 

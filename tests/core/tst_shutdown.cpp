@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "KvrSim.h"
 #include "camera/DeviceAdapter.h"
@@ -100,7 +103,9 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // Last, a termination signal comes while slow pictures are on their way,
 // or the same one again while the close waits for a picture held in its
 // read, or a logout's other signal while the close waits; or one comes
-// twice while a camera takes new firmware.
+// twice while a camera takes new firmware. Or the display goes while the
+// pictures come slowly, while one is held in its read, or a moment after a
+// termination signal.
 enum class Held {
     Still,
     Movie,
@@ -126,7 +131,10 @@ enum class Held {
     SignalledTwice,
     LogoutTermThenHup,
     LogoutHupThenTerm,
-    SignalledDuringFirmware
+    SignalledDuringFirmware,
+    DisplayGone,
+    DisplayGoneHeld,
+    DisplayGoneAfterSignal
 };
 
 // Set once the close's wait for the pictures has begun.
@@ -660,6 +668,13 @@ void TestShutdown::heldTransferAtClose_data()
         << false;
     QTest::newRow("termination signal twice during a firmware update")
         << QStringLiteral("FirmwareUpdate") << Held::SignalledDuringFirmware << 0u << qint64(0) << false;
+    QTest::newRow("display gone while a RAW burst of two cameras is on its way")
+        << QStringLiteral("Get_Partial_Object") << Held::DisplayGone << 2u << qint64(kvrsim::NaturalSize) << false;
+    QTest::newRow("display gone while a picture is held in its read")
+        << QStringLiteral("Get_Partial_Object") << Held::DisplayGoneHeld << 2u << qint64(kvrsim::NaturalSize) << true;
+    QTest::newRow("display gone as the close of a termination signal waits")
+        << QStringLiteral("Get_Partial_Object") << Held::DisplayGoneAfterSignal << 2u << qint64(kvrsim::NaturalSize)
+        << false;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -674,11 +689,28 @@ void TestShutdown::heldTransferAtClose()
     QFETCH(uint, format);
     QFETCH(qint64, size);
     QFETCH(bool, exit);
+    const bool display = held == Held::DisplayGone || held == Held::DisplayGoneHeld
+                         || held == Held::DisplayGoneAfterSignal;
     if (!qEnvironmentVariableIsSet("KAVRO_TEST_FOLDER")) {
         QTemporaryDir folder;
+        QTemporaryDir notKeptFolder;
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KAVRO_TEST_FOLDER"), folder.path());
+        const QString notKept = notKeptFolder.filePath(QStringLiteral("notkept.json"));
+        // The child's own X server, which the child ends.
+        QProcess xserver;
+        if (display) {
+            xserver.start(QStringLiteral("Xvfb"),
+                          {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+            QVERIFY2(xserver.waitForReadyRead(kWaitMs), "Xvfb did not start");
+            env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(xserver.readAll()).trimmed());
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("KAVRO_TEST_XSERVER"), QString::number(xserver.processId()));
+            env.insert(QStringLiteral("KAVRO_TEST_NOT_KEPT"), notKept);
+        }
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels); // the test log too
         child.start(QCoreApplication::applicationFilePath(),
@@ -694,16 +726,18 @@ void TestShutdown::heldTransferAtClose()
             QRegularExpression(QStringLiteral("Received signal|Sanitizer|runtime error|terminate called")));
         // The second signal ends the program at once, as the shell tells a
         // process ended by it.
-        const int code = held == Held::SignalledTwice ? 128 + SIGTERM : 0;
+        // The display's end ends it with the status Qt's X layer asks for.
+        const int code = held == Held::SignalledTwice ? 128 + SIGTERM : display ? 1 : 0;
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == code && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
         const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen
                               || held == Held::Signalled || held == Held::LogoutTermThenHup
-                              || held == Held::LogoutHupThenTerm;
+                              || held == Held::LogoutHupThenTerm || held == Held::DisplayGone
+                              || held == Held::DisplayGoneAfterSignal;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
                  held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
-                     && held != Held::SignalledTwice && held != Held::SignalledDuringFirmware);
+                     && held != Held::SignalledTwice && held != Held::SignalledDuringFirmware && !display);
         // Ended at once, each picture it gives up is named.
         if (held == Held::SignalledTwice)
             QVERIFY2(errors.split(QLatin1Char('\n'))
@@ -712,6 +746,17 @@ void TestShutdown::heldTransferAtClose()
                              .count(QLatin1String("(object "))
                          == kSlowPictures,
                      qPrintable(errors.right(3000)));
+        // Each picture the display's end did not keep is named, and kept for
+        // the next start.
+        if (display) {
+            const int lost = held == Held::DisplayGoneHeld ? kSlowPictures : 0;
+            QCOMPARE(errors.split(QLatin1Char('\n'))
+                         .filter(QLatin1String("DisplayEnding: pictures not kept:"))
+                         .join(' ')
+                         .count(QLatin1String("(object ")),
+                     lost);
+            QCOMPARE(startup::takeNotKeptAtLastEnding(notKept).size(), lost);
+        }
         // Not the picture, and not its temporary (whether the call came back
         // or not); every picture that came, slowly, and nothing left unsaved
         // (the bulb's RAW and JPEG).
@@ -904,7 +949,7 @@ void TestShutdown::heldTransferAtClose()
     }
     const bool logout = held == Held::LogoutTermThenHup || held == Held::LogoutHupThenTerm;
     const bool signalled = held == Held::Signalled || held == Held::SignalledTwice || logout;
-    if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled) {
+    if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled || display) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
         // they take longer than the stop's time limit, each chunk less, or
@@ -983,9 +1028,9 @@ void TestShutdown::heldTransferAtClose()
             }
             endAsMain(adapter, owners, exit);
         }
-        const int chunkMs = held == Held::SignalledTwice ? 3'600'000
-                            : held == Held::SlowerReads  ? 3 * kChildStopLimitMs / 2
-                                                         : kChildStopLimitMs / 2;
+        const int chunkMs = held == Held::SignalledTwice || held == Held::DisplayGoneHeld ? 3'600'000
+                            : held == Held::SlowerReads                                   ? 3 * kChildStopLimitMs / 2
+                                                                                          : kChildStopLimitMs / 2;
         // The longer chunk: the first is held until the close's wait has
         // been seen to go on past the time limit.
         if (held == Held::SlowerReads)
@@ -1014,6 +1059,29 @@ void TestShutdown::heldTransferAtClose()
             QVERIFY(waited.wait(kWaitMs));
             QCOMPARE(waited.at(0).at(0).toBool(), true);
             WorkerThread::setStopTimeLimit(kChildStopLimitMs);
+        }
+        if (display) {
+            // Qt's X layer ends the process once its X server is gone;
+            // the display's end waits for the pictures first. With a
+            // termination signal, the display goes as its close waits.
+            xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+            const startup::DisplayEnding displayEnding(
+                *adapter, [connection] { return xcb_connection_has_error(connection) != 0; },
+                [&] { (void)m_settingsDir.remove(); }, qEnvironmentVariable("KAVRO_TEST_NOT_KEPT"));
+            const auto endDisplay = [] { (void)::kill(qEnvironmentVariableIntValue("KAVRO_TEST_XSERVER"), SIGTERM); };
+            startup::SignalClose signalClose(
+                *adapter, [] { return startup::InterfaceAnswer::None; }, [] {});
+            if (held == Held::DisplayGoneAfterSignal) {
+                connect(adapter->pictureWait(), &PictureWait::waitingChanged, this, [&endDisplay](bool waiting) {
+                    if (waiting)
+                        endDisplay();
+                });
+                QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            } else {
+                endDisplay();
+            }
+            (void)QCoreApplication::exec();
+            QFAIL("the display's end came back");
         }
         if (signalled) {
             // No interface: the signal's close waits for the pictures and
