@@ -354,7 +354,8 @@ Item {
     }
 
     // What the last ending did not keep when the display went: nobody could
-    // read it then, so the main window's failure notice tells it, once.
+    // read it then, so the main window's failure notice tells it, once, when
+    // that window first shows (its notice shows only with it).
     property var lastEndingNotKept: typeof notKeptAtLastEnding !== "undefined" ? notKeptAtLastEnding : []
     function tellLastEnding() {
         var notKept = lastEndingNotKept
@@ -366,7 +367,7 @@ Item {
 
     function setUpWindow(member, arg) {
         switch (member) {
-        case "mainWindow": initMainWindow(arg); tellLastEnding(); break
+        case "mainWindow": initMainWindow(arg); break
         case "liveViewWindow": initLiveViewWindow(arg); break
         case "cameraListWindow": initCameraListWindow(arg); break
         case "flashWindow": initFlashWindow(arg); break
@@ -413,6 +414,8 @@ Item {
 
         if (mainWindow && created.indexOf("mainWindow") < 0)
             mainWindow.visible = arg
+        if (mainWindow && arg)
+            tellLastEnding()
         if (liveViewWindow && created.indexOf("liveViewWindow") < 0)
             liveViewWindow.visible = arg ? savedVisible(Kv.ApplicationSettings.WinList_Live) : false
         if (cameraListWindow && created.indexOf("cameraListWindow") < 0) {
