@@ -513,6 +513,24 @@ TestCase {
         compare(errorStandIn.textFormat, Qt.PlainText)
     }
 
+    // What the last ending did not keep when the display went is told once,
+    // as the main window first shows with its notice.
+    function test_lastEndingToldOnce() {
+        var o = createMainObject()
+        tryVerify(function() { return o.mainWindow }, 10000)
+        o.lastEndingNotKept = [{ camera: "Studio-A", object: 2, cardKeeps: true },
+                               { camera: "Studio-B", object: 7, cardKeeps: false }]
+        var notice = o.mainWindow.failureNotice
+        verify(!notice.visible)
+        o.initWindows(true)
+        compare(notice.notice.lines.length, 2)
+        verify(notice.text.indexOf("Studio-B: " + qsTranslate("KvTransferFailureNotice", "transfer_failed_display_gone"))
+               >= 0, notice.text)
+        o.initWindows(true)
+        compare(notice.notice.lines.length, 2)
+        notice.visible = false
+    }
+
     function test_versionNoticeIsText() {
         var o = createMainObject()
         var dialog = o.versionUpDialog
