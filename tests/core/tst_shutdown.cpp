@@ -656,25 +656,26 @@ void TestShutdown::heldTransferAtClose_data()
     for (const auto &b : bulbs)
         QTest::newRow(b.name) << QStringLiteral("Rec_Ctrl_Release") << b.held << 2u << qint64(kvrsim::NaturalSize)
                               << false;
-    QTest::newRow("RAW burst of two cameras on its way at a termination signal")
-        << QStringLiteral("Get_Partial_Object") << Held::Signalled << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("second termination signal while the close waits for a held picture")
-        << QStringLiteral("Get_Partial_Object") << Held::SignalledTwice << 2u << qint64(kvrsim::NaturalSize) << true;
-    QTest::newRow("a logout's SIGTERM, then its SIGHUP while the close waits")
-        << QStringLiteral("Get_Partial_Object") << Held::LogoutTermThenHup << 2u << qint64(kvrsim::NaturalSize)
-        << false;
-    QTest::newRow("a logout's SIGHUP, then its SIGTERM while the close waits")
-        << QStringLiteral("Get_Partial_Object") << Held::LogoutHupThenTerm << 2u << qint64(kvrsim::NaturalSize)
-        << false;
+    // A RAW burst of two cameras on its way as the program's end comes.
+    const struct
+    {
+        const char *name;
+        Held held;
+        bool exit;
+    } bursts[] = {
+        {"RAW burst of two cameras on its way at a termination signal", Held::Signalled, false},
+        {"second termination signal while the close waits for a held picture", Held::SignalledTwice, true},
+        {"a logout's SIGTERM, then its SIGHUP while the close waits", Held::LogoutTermThenHup, false},
+        {"a logout's SIGHUP, then its SIGTERM while the close waits", Held::LogoutHupThenTerm, false},
+        {"display gone while a RAW burst of two cameras is on its way", Held::DisplayGone, false},
+        {"display gone while a picture is held in its read", Held::DisplayGoneHeld, true},
+        {"display gone as the close of a termination signal waits", Held::DisplayGoneAfterSignal, false},
+    };
+    for (const auto &b : bursts)
+        QTest::newRow(b.name) << QStringLiteral("Get_Partial_Object") << b.held << 2u << qint64(kvrsim::NaturalSize)
+                              << b.exit;
     QTest::newRow("termination signal twice during a firmware update")
         << QStringLiteral("FirmwareUpdate") << Held::SignalledDuringFirmware << 0u << qint64(0) << false;
-    QTest::newRow("display gone while a RAW burst of two cameras is on its way")
-        << QStringLiteral("Get_Partial_Object") << Held::DisplayGone << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("display gone while a picture is held in its read")
-        << QStringLiteral("Get_Partial_Object") << Held::DisplayGoneHeld << 2u << qint64(kvrsim::NaturalSize) << true;
-    QTest::newRow("display gone as the close of a termination signal waits")
-        << QStringLiteral("Get_Partial_Object") << Held::DisplayGoneAfterSignal << 2u << qint64(kvrsim::NaturalSize)
-        << false;
 }
 
 void TestShutdown::heldTransferAtClose()
