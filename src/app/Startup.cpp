@@ -928,7 +928,7 @@ QVariantList takeNotKeptAtLastEnding(const QString &path)
 // program's own exit, which every caller in the process reaches (the
 // executable's definition comes before the C library's), lets the display's
 // ending run first and is otherwise the C library's.
-extern "C" [[noreturn]] void exit(int status) noexcept
+extern "C" void exit(int status) noexcept
 {
     kavrotether::startup::DisplayEnding::exitCalled(status);
     using Exit = void (*)(int);
