@@ -1,13 +1,16 @@
 #include "Startup.h"
 
 #include "camera/DeviceAdapter.h"
+#include "camera/DeviceAdapterCallback.h"
 #include "camera/DeviceSearch.h"
 #include "camera/SearchCameraListItemObject.h"
+#include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
 #include "core/CheckedFiles.h"
 #include "core/AwaitedAnswers.h"
 #include "core/CustomMessageBox.h"
 #include "core/LogTetherCollector.h"
+#include "core/SettingsFile.h"
 #include "core/TagDef.h"
 #include "core/Utilities.h"
 #include "core/WorkerThread.h"
@@ -23,11 +26,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSharedMemory>
@@ -46,13 +54,16 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <thread>
 #include <utility>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -675,13 +686,29 @@ int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<v
         last);
 }
 
-bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
+InterfaceAnswer closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
 {
     // The application object comes behind the splash, through its loader.
     const QList<QObject *> roots = engine.rootObjects();
     QObject *loader = roots.isEmpty() ? nullptr : roots.first()->property("loader").value<QObject *>();
     QObject *mainObject = loader ? loader->property("item").value<QObject *>() : nullptr;
-    return mainObject && QMetaObject::invokeMethod(mainObject, "closeOnSignal");
+    QVariant closing;
+    if (!mainObject || !QMetaObject::invokeMethod(mainObject, "closeOnSignal", Q_RETURN_ARG(QVariant, closing)))
+        return InterfaceAnswer::None;
+    return closing.toBool() ? InterfaceAnswer::Closing : InterfaceAnswer::Refused;
+}
+
+QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter)
+{
+    std::vector<DeviceAdapter::PictureAtClose> pictures;
+    if (const ObjectCopy *copy = ApplicationData::getObjectCopy())
+        pictures = copy->picturesBeingSaved();
+    (void)deviceAdapter.withCallbackReceiver([&pictures](DeviceAdapterCallback &receiver) {
+        for (const CallbackQueueItem &item : receiver.pendingItems())
+            if (item.cb_event_type == CameraEventCode::ObjectReqTransfer)
+                pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
+    });
+    return DeviceAdapter::picturesNamedAtClose(&deviceAdapter, pictures);
 }
 
 bool catchTerminationSignals()
@@ -712,7 +739,8 @@ bool catchTerminationSignals()
     return true;
 }
 
-SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose, std::function<void()> last)
+SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<InterfaceAnswer()> interfaceClose,
+                         std::function<void()> last)
     : m_adapter(deviceAdapter), m_interfaceClose(std::move(interfaceClose)), m_last(std::move(last))
 {
     if (!catchTerminationSignals())
@@ -720,6 +748,12 @@ SignalClose::SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> int
     // What came before is read as soon as the event loop runs.
     m_notifier = std::make_unique<QSocketNotifier>(g_signalReadEnd, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { arrived(); });
+    // The system asked the program to end: once the camera has its
+    // firmware, it does.
+    QObject::connect(&m_adapter, &DeviceAdapter::firmwareUpdateCompleted, m_notifier.get(), [this] {
+        if (m_kept != 0 && m_request == 0)
+            begin(m_kept);
+    });
 }
 
 SignalClose::~SignalClose()
@@ -739,23 +773,42 @@ void SignalClose::arrived()
     const ssize_t count = ::read(int(m_notifier->socket()), numbers, sizeof numbers);
     for (ssize_t i = 0; i < count; ++i) {
         const int signalNumber = numbers[i];
-        if (++m_received == 1) {
-            qWarning("SignalClose: %s: the program closes", signalName(signalNumber));
-            if (!m_interfaceClose || !m_interfaceClose())
-                closeWithoutInterface();
+        if (m_request == 0) {
+            begin(signalNumber);
             continue;
         }
-        // Whoever sends a second does not wait for the close: what is
-        // still on its way is lost, and said so.
+        if (signalNumber != m_request) {
+            qWarning("SignalClose: %s during the close %s began: the same request, the close goes on",
+                     signalName(signalNumber), signalName(m_request));
+            continue;
+        }
+        // Whoever sends the same one again does not wait for the close:
+        // what is still on its way is lost, and named.
         m_adapter.beginClose();
-        const int onTheirWay = m_adapter.picturesOnTheirWay();
+        const QString onTheirWay = picturesOnTheirWayNamed(m_adapter);
         endLeavingThreads(m_adapter, 128 + signalNumber,
-                          QStringLiteral("SignalClose: a second termination signal (%1): ending at once, %2 pictures "
-                                         "on their way not saved")
-                              .arg(QLatin1String(signalName(signalNumber)))
-                              .arg(onTheirWay),
+                          QStringLiteral("SignalClose: %1 again: ending at once, %2")
+                              .arg(QLatin1String(signalName(signalNumber)),
+                                   onTheirWay.isEmpty()
+                                       ? QStringLiteral("no picture on its way")
+                                       : QStringLiteral("pictures on their way not saved: ") + onTheirWay),
                           m_last);
     }
+}
+
+void SignalClose::begin(int signalNumber)
+{
+    qWarning("SignalClose: %s: the program closes", signalName(signalNumber));
+    const InterfaceAnswer answer = m_interfaceClose ? m_interfaceClose() : InterfaceAnswer::None;
+    if (answer == InterfaceAnswer::Refused) {
+        m_kept = signalNumber;
+        qWarning("SignalClose: a camera takes new firmware; the close begins once it has ended");
+        return;
+    }
+    m_request = signalNumber;
+    m_kept = 0;
+    if (answer == InterfaceAnswer::None)
+        closeWithoutInterface();
 }
 
 void SignalClose::closeWithoutInterface()
@@ -772,7 +825,119 @@ void SignalClose::closeWithoutInterface()
         wait, &PictureWait::ended, m_notifier.get(), [] { QCoreApplication::exit(0); }, Qt::SingleShotConnection);
 }
 
+namespace {
+// The one DisplayEnding, and whether its close has begun.
+std::atomic<DisplayEnding *> g_displayEnding{nullptr};
+std::atomic<bool> g_displayClosing{false};
+// A thread other than the interface's that finds the display gone leaves
+// the close to the interface's thread this long; one still held then (it
+// may wait for this one) leaves it to this one.
+constexpr int kOtherThreadGraceMs = 1000;
+// What the next start reads of the file, at most.
+constexpr qint64 kNotKeptFileLimit = 1 << 20;
+constexpr int kNotKeptPicturesLimit = 1000;
+} // namespace
+
+DisplayEnding::DisplayEnding(DeviceAdapter &deviceAdapter, std::function<bool()> displayGone,
+                             std::function<void()> last, QString notKeptPath)
+    : m_adapter(deviceAdapter), m_displayGone(std::move(displayGone)), m_last(std::move(last)),
+      m_notKeptPath(std::move(notKeptPath))
+{
+    g_displayEnding.store(this);
+}
+
+DisplayEnding::~DisplayEnding()
+{
+    g_displayEnding.store(nullptr);
+}
+
+void DisplayEnding::exitCalled(int status)
+{
+    DisplayEnding *ending = g_displayEnding.load();
+    if (!ending || !ending->m_displayGone || !ending->m_displayGone())
+        return;
+    if (QThread::currentThread() != ending->m_adapter.thread())
+        for (int waited = 0; waited < kOtherThreadGraceMs && !g_displayClosing.load(); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // One close; any other thread that ends meanwhile waits for its end.
+    if (g_displayClosing.exchange(true))
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    ending->close(status);
+}
+
+void DisplayEnding::close(int status)
+{
+    qWarning("DisplayEnding: the display is gone: the program closes");
+    (void)m_adapter.pictureWait()->waitHere();
+    // Each stop names what it gives up; the SDK is finished where it can be.
+    stopBackgroundWork(m_adapter);
+    const QVariantList notKept = m_adapter.picturesGivenUpAtClose();
+    QStringList named;
+    for (const QVariant &picture : notKept)
+        named << QStringLiteral("%1 (object %2)")
+                     .arg(picture.toMap().value(QStringLiteral("camera")).toString())
+                     .arg(picture.toMap().value(QStringLiteral("object")).toUInt());
+    // Nobody may read standard error after a logout: the next start tells.
+    QString error;
+    if (!notKept.isEmpty()
+        && !checkedfiles::saveWhole(m_notKeptPath, QJsonDocument(QJsonArray::fromVariantList(notKept)).toJson(),
+                                    &error))
+        qWarning().noquote() << "DisplayEnding: what was not kept could not be kept for the next start:" << error;
+    endLeavingThreads(m_adapter, status,
+                      named.isEmpty()
+                          ? QStringLiteral("DisplayEnding: every picture on its way was kept")
+                          : QStringLiteral("DisplayEnding: pictures not kept: ") + named.join(QStringLiteral(", ")),
+                      m_last);
+}
+
+QString notKeptAtLastEndingPath()
+{
+    return QFileInfo(SettingsFile(QStringLiteral("KAVROTether")).fileName()).absolutePath()
+           + QStringLiteral("/NotKeptAtLastEnding.json");
+}
+
+QVariantList takeNotKeptAtLastEnding(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path) || !checkedfiles::openRegularForReading(file))
+        return {};
+    const QByteArray text = file.read(kNotKeptFileLimit);
+    file.close();
+    // Told once, whatever it holds.
+    if (!QFile::remove(path))
+        qWarning().noquote() << "takeNotKeptAtLastEnding: could not remove" << path;
+    QVariantList pictures;
+    const QJsonArray list = QJsonDocument::fromJson(text).array();
+    for (const QJsonValue &entry : list) {
+        if (pictures.size() >= kNotKeptPicturesLimit || !entry.isObject())
+            break;
+        const QJsonObject picture = entry.toObject();
+        pictures << QVariantMap{{QStringLiteral("camera"), picture.value(QStringLiteral("camera")).toString()},
+                                {QStringLiteral("object"), picture.value(QStringLiteral("object")).toInteger()},
+                                {QStringLiteral("cardKeeps"), picture.value(QStringLiteral("cardKeeps")).toBool()}};
+    }
+    return pictures;
+}
+
 } // namespace startup
+
+} // namespace kavrotether
+
+// Qt's X layer ends the program with exit(1) when the display goes; the
+// program's own exit, which every caller in the process reaches (the
+// executable's definition comes before the C library's), lets the display's
+// ending run first and is otherwise the C library's.
+extern "C" void exit(int status) noexcept
+{
+    kavrotether::startup::DisplayEnding::exitCalled(status);
+    using Exit = void (*)(int);
+    static const auto next = reinterpret_cast<Exit>(::dlsym(RTLD_NEXT, "exit"));
+    next(status);
+    std::abort();
+}
+
+namespace kavrotether {
 
 QPixmap StandardPixmapProvider::requestPixmap(const QString &id, QSize *, const QSize &)
 {

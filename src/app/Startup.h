@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 
@@ -126,9 +127,16 @@ void stopBackgroundWork(DeviceAdapter &deviceAdapter);
 int endProgram(DeviceAdapter &deviceAdapter, int exitCode, const std::function<void()> &destroy,
                const std::function<void()> &last);
 
+// What the interface made of a termination signal.
+enum class InterfaceAnswer {
+    None,    // no interface to close yet (before the QML is up)
+    Closing, // its close runs (begun now or before)
+    Refused  // a camera takes new firmware: the close waits for its end
+};
+
 // Runs the interface's close for a termination signal (KvMainObject's
-// closeOnSignal); false while the application object is not loaded yet.
-bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
+// closeOnSignal).
+InterfaceAnswer closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
 
 // Catches the termination signals from now on, keeping them for the
 // SignalClose to come; first in main, so that none that comes while the
@@ -136,36 +144,92 @@ bool closeInterfaceOnSignal(const QQmlApplicationEngine &engine);
 // to ignore stays ignored. False when it cannot (told in the log).
 bool catchTerminationSignals();
 
+// The pictures on their way, each by its camera and object (those being
+// saved, then those waiting for the event worker), for an ending that gives
+// them up at once; empty when none is.
+QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter);
+
 // A termination signal (SIGTERM, SIGINT, SIGHUP: a logout, a system
 // shutdown, Ctrl+C) is a close like the main window's: the handler only
 // writes the signal's number to a socket pair, and this reads it on the
 // interface's thread. The first begins the close through `interfaceClose`,
-// which answers false while there is no interface to close (before the QML
+// which answers None while there is no interface to close (before the QML
 // is up): then the pictures on their way are waited for here (PictureWait)
 // and the event loop ends with 0, for endProgram to stop, name and remove
-// the rest. A second signal ends the process at once, as endProgram does
-// with threads left in camera calls (the temporaries removed, the pictures
-// on their way counted on standard error, `last` run), with 128 + its
-// number. From construction (catching them if nobody did) until
-// destruction, which gives them back to what they did before; one at a time.
+// the rest. One the interface refuses while a camera takes new firmware is
+// kept, and its close begins once the update has ended. A logout sends two
+// different signals at once (SIGTERM and SIGHUP, in either order): a
+// different signal during the close is the same request. Only the same
+// signal again ends the process at once, as endProgram does with threads
+// left in camera calls (the temporaries removed, each picture on its way
+// named on standard error, `last` run), with 128 + its number. From
+// construction (catching them if nobody did) until destruction, which gives
+// them back to what they did before; one at a time.
 class SignalClose
 {
 public:
-    SignalClose(DeviceAdapter &deviceAdapter, std::function<bool()> interfaceClose, std::function<void()> last);
+    SignalClose(DeviceAdapter &deviceAdapter, std::function<InterfaceAnswer()> interfaceClose,
+                std::function<void()> last);
     ~SignalClose();
     SignalClose(const SignalClose &) = delete;
     SignalClose &operator=(const SignalClose &) = delete;
 
 private:
     void arrived();
+    void begin(int signalNumber);
     void closeWithoutInterface();
 
     DeviceAdapter &m_adapter;
-    std::function<bool()> m_interfaceClose;
+    std::function<InterfaceAnswer()> m_interfaceClose;
     std::function<void()> m_last;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    int m_received = 0;
+    // The signal whose close runs, 0 while none does.
+    int m_request = 0;
+    // One the interface refused during a firmware update, 0 when none.
+    int m_kept = 0;
 };
+
+// The display (the X server) going away is an ending like a termination
+// signal, not a crash: a logout, a remote session dropped, a display server
+// that crashed. Qt's X layer then calls exit(1), on the interface's thread
+// (or a render thread's Xlib call), and exit would take the static objects
+// and the camera library apart under the threads still saving pictures.
+// The program's exit asks this first (exitCalled). While one exists and its
+// `displayGone` answers true, the close that runs before the interface is up
+// runs on that thread instead, the event loop being gone: the pictures on
+// their way are waited for within the close's bounds (PictureWait), the stop
+// list runs, each picture not kept is named on standard error by camera and
+// object and stored in `notKeptPath` for the next start, the temporaries
+// are removed, `last` runs and the process ends with `_Exit` (no static
+// destructor runs), with the status Qt asked for.
+class DisplayEnding
+{
+public:
+    DisplayEnding(DeviceAdapter &deviceAdapter, std::function<bool()> displayGone, std::function<void()> last,
+                  QString notKeptPath);
+    ~DisplayEnding();
+    DisplayEnding(const DisplayEnding &) = delete;
+    DisplayEnding &operator=(const DisplayEnding &) = delete;
+
+    // Every exit of the process comes here first: it returns unless the
+    // display is gone, and then the process ends here.
+    static void exitCalled(int status);
+
+private:
+    [[noreturn]] void close(int status);
+
+    DeviceAdapter &m_adapter;
+    std::function<bool()> m_displayGone;
+    std::function<void()> m_last;
+    QString m_notKeptPath;
+};
+
+// The file, beside the settings, in which the display's ending keeps what it
+// did not keep for the next start.
+QString notKeptAtLastEndingPath();
+// The pictures the last ending named there ({camera, object, cardKeeps}),
+// read and removed, so that they are told once; at most a bounded number.
+QVariantList takeNotKeptAtLastEnding(const QString &path);
 
 } // namespace startup
 

@@ -23,8 +23,11 @@
 #include <QQuickStyle>
 #include <QSGRendererInterface>
 #include <QTranslator>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <memory>
+
+#include <xcb/xcb.h>
 
 using namespace kavrotether;
 
@@ -62,6 +65,14 @@ int main(int argc, char *argv[])
     // A logout, a system shutdown or Ctrl+C closes as the main window does.
     auto signalClose = std::make_unique<startup::SignalClose>(
         *deviceAdapter, [&engine] { return startup::closeInterfaceOnSignal(*engine); }, [&] { instanceGuard.reset(); });
+    // So does the display going away (a logout, a remote session dropped).
+    xcb_connection_t *display = nullptr;
+    if (auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>())
+        display = x11->connection();
+    const QString notKeptPath = startup::notKeptAtLastEndingPath();
+    const startup::DisplayEnding displayEnding(
+        *deviceAdapter, [display] { return display && xcb_connection_has_error(display) != 0; },
+        [&] { instanceGuard.reset(); }, notKeptPath);
     engine->setNetworkAccessManagerFactory(&offlineNetworkAccess);
     auto translator = std::make_unique<QTranslator>();
     auto qtTranslator = std::make_unique<QTranslator>();
@@ -100,6 +111,8 @@ int main(int argc, char *argv[])
     ApplicationData::setObjectCopy(objectCopy.get());
     context->setContextProperty(QStringLiteral("objectcopy"), objectCopy.get());
     context->setContextProperty(QStringLiteral("appPath"), QCoreApplication::applicationDirPath());
+    // What the last ending, when the display went, did not keep: told once.
+    context->setContextProperty(QStringLiteral("notKeptAtLastEnding"), startup::takeNotKeptAtLastEnding(notKeptPath));
     ApplicationData::setVersionData(versionData.get());
     context->setContextProperty(QStringLiteral("versionData"), versionData.get());
     auto logCollector = std::make_unique<LogTetherCollector>();

@@ -211,7 +211,8 @@ public:
     // transfers: it can no longer be saved, and is named (unless the close
     // named it already as a file of the exposure it ended). From any thread.
     void nameRequestAfterClose(const QString &uuid, quint32 handle);
-    // Those pictures, each {camera: the name the user knows it by, inFlight,
+    // Those pictures, each {camera: the name the user knows it by, object:
+    // its handle (0 for a file the camera never announced), inFlight,
     // cutShort: the close ended a copy its camera was still making,
     // exposureOpen: the camera did not end the exposure the close ended,
     // cardKeeps}, for the close's box once its stop steps have run (the

@@ -469,6 +469,7 @@ QVariantList DeviceAdapter::picturesGivenUpAtClose()
         // A camera not found keeps nothing the photographer may count on.
         list << QVariantMap{
             {QStringLiteral("camera"), camera.name},
+            {QStringLiteral("object"), picture.handle},
             {QStringLiteral("inFlight"), picture.inFlight},
             {QStringLiteral("cutShort"), picture.cutShort},
             {QStringLiteral("exposureOpen"), picture.exposureOpen},

@@ -2,6 +2,9 @@
 
 #include "core/WorkerThread.h"
 
+#include <QSignalBlocker>
+#include <QThread>
+
 namespace kavrotether {
 
 namespace {
@@ -70,6 +73,18 @@ void PictureWait::look()
                  WorkerThread::stopTimeLimitMs(), m_remaining);
         end(false);
     }
+}
+
+bool PictureWait::waitHere()
+{
+    const QSignalBlocker quiet(this);
+    if (!waiting() && !start())
+        return true;
+    while (waiting()) {
+        QThread::msleep(kLookMs);
+        look();
+    }
+    return m_remaining == 0;
 }
 
 void PictureWait::end(bool complete)

@@ -56,6 +56,11 @@ public:
     Q_INVOKABLE void cancel();
     // A new session: nothing was given up.
     void reset();
+    // For an ending whose event loop is gone (the display went): begins the
+    // wait unless it runs, and waits on this thread, looking as the timer
+    // would, with its signals held back (no window is left to tell). True
+    // when every picture that was on its way was finished.
+    bool waitHere();
 
 signals:
     void remainingChanged(int remaining);

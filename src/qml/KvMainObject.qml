@@ -353,6 +353,18 @@ Item {
         ]
     }
 
+    // What the last ending did not keep when the display went: nobody could
+    // read it then, so the main window's failure notice tells it, once, when
+    // that window first shows (its notice shows only with it).
+    property var lastEndingNotKept: typeof notKeptAtLastEnding !== "undefined" ? notKeptAtLastEnding : []
+    function tellLastEnding() {
+        var notKept = lastEndingNotKept
+        lastEndingNotKept = []
+        notKept.forEach(function(p) {
+            mainWindow.failureNotice.report("", "", p.camera, Kv.ObjectCopy.TF_DisplayGone, true, p.cardKeeps)
+        })
+    }
+
     function setUpWindow(member, arg) {
         switch (member) {
         case "mainWindow": initMainWindow(arg); break
@@ -402,6 +414,8 @@ Item {
 
         if (mainWindow && created.indexOf("mainWindow") < 0)
             mainWindow.visible = arg
+        if (mainWindow && arg)
+            tellLastEnding()
         if (liveViewWindow && created.indexOf("liveViewWindow") < 0)
             liveViewWindow.visible = arg ? savedVisible(Kv.ApplicationSettings.WinList_Live) : false
         if (cameraListWindow && created.indexOf("cameraListWindow") < 0) {
@@ -628,20 +642,22 @@ Item {
     // A termination signal (SIGTERM, SIGINT, SIGHUP) closes as the main
     // window's close while that window is up, else as the connect window's,
     // without its refusal while a camera connects: nobody may be there to
-    // wait for it. A close under way goes on; a second signal ends the
-    // program at once elsewhere.
+    // wait for it. A close under way goes on; the same signal again ends
+    // the program at once elsewhere. False when the close is refused while a
+    // camera takes new firmware: the signal is kept for the update's end.
     function closeOnSignal() {
         if (closeBegun || quitWanted || sdkFinished)
-            return
+            return true
         if (mainWindow && mainWindow.visible) {
             mainWindow.close()
-            return
+            return closeBegun || !mainWindow.visible
         }
         if (searchCameraListWindow) {
             searchCameraListWindow.closing.disconnect(closeSearchCameraListWindow)
             searchCameraListWindow.close()
         }
         finishAndQuit()
+        return true
     }
 
     function picturesArrived() {

@@ -64,6 +64,8 @@ Window {
             return qsTr("transfer_failed_not_selected")
         case Kv.ObjectCopy.TF_ExposureOpen:
             return qsTr("transfer_failed_exposure_open")
+        case Kv.ObjectCopy.TF_DisplayGone:
+            return qsTr("transfer_failed_display_gone")
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }

@@ -139,6 +139,15 @@ void ObjectCopy::stopWorkers()
                          << DeviceAdapter::picturesNamedAtClose(adapter, pictures);
 }
 
+std::vector<std::pair<QString, quint32>> ObjectCopy::picturesBeingSaved() const
+{
+    std::vector<std::pair<QString, quint32>> pictures;
+    std::lock_guard<std::mutex> g(d->savingLock);
+    for (const auto &[uuid, handle] : d->saving)
+        pictures.emplace_back(uuid, quint32(handle));
+    return pictures;
+}
+
 // ---- entry points of the event handlers ----
 
 void ObjectCopy::startObjectAdd(int handle)

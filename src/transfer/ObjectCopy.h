@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kavrotether {
 
@@ -69,8 +71,9 @@ public:
         // The file could not be moved into place nor removed: what arrived
         // of it stays under its hidden temporary name, the failure's reason.
         TF_LeftHidden = 8,
-        TF_NotSelected = 9,  // a camera not selected made the 6K/4K burst (left on the camera)
-        TF_ExposureOpen = 10 // the camera did not end the exposure the close ended
+        TF_NotSelected = 9,   // a camera not selected made the 6K/4K burst (left on the camera)
+        TF_ExposureOpen = 10, // the camera did not end the exposure the close ended
+        TF_DisplayGone = 11   // the program ended with its display, told at the next start
     };
     Q_ENUM(TransferFailure)
 
@@ -99,6 +102,9 @@ public:
     // collects them (a camera call that does not come back, or one that
     // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
+    // The stills being saved now, each by its camera's UUID and object
+    // handle. From any thread.
+    std::vector<std::pair<QString, quint32>> picturesBeingSaved() const;
 
     uint movieHandle() const;
     void setMovieHandle(uint handle);

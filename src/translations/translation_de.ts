@@ -4092,6 +4092,10 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>die Kamera hat die Belichtung nicht beendet; ihr Verschluss ist noch offen</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>beim letzten Mal endete das Programm, als seine Anzeige wegfiel</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… und %1 weitere</translation>
     </message>

@@ -4092,6 +4092,10 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>the camera did not end the exposure; its shutter is still open</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>last time, the program ended when its display went away</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>... and %1 more</translation>
     </message>

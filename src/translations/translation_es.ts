@@ -4092,6 +4092,10 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>la cámara no terminó la exposición; su obturador sigue abierto</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>la última vez, el programa terminó al perderse su pantalla</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… y %1 más</translation>
     </message>

@@ -4092,6 +4092,10 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>l'appareil n'a pas terminé la pose ; son obturateur est encore ouvert</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>la dernière fois, le programme s&apos;est arrêté quand son affichage a disparu</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… et %1 de plus</translation>
     </message>

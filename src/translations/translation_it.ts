@@ -4092,6 +4092,10 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>la fotocamera non ha terminato l'esposizione; l'otturatore è ancora aperto</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>l&apos;ultima volta il programma si è chiuso quando il suo schermo è scomparso</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… e altri %1</translation>
     </message>

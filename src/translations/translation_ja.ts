@@ -4092,6 +4092,10 @@
         <translation>カメラが露光を終了しませんでした。シャッターは開いたままです</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>前回、ディスプレイが失われたためプログラムが終了しました</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>ほか %1 件</translation>
     </message>

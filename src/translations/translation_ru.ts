@@ -4092,6 +4092,10 @@
         <translation>камера не завершила экспозицию; её затвор всё ещё открыт</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>в прошлый раз программа завершилась, когда пропал её дисплей</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>… и ещё %1</translation>
     </message>

@@ -4092,6 +4092,10 @@
         <translation>相机未结束曝光；快门仍处于打开状态</translation>
     </message>
     <message>
+        <source>transfer_failed_display_gone</source>
+        <translation>上次因显示器断开，程序已结束</translation>
+    </message>
+    <message>
         <source>transfer_failed_more</source>
         <translation>……另有 %1 个</translation>
     </message>

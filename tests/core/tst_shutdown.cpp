@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "KvrSim.h"
 #include "camera/DeviceAdapter.h"
@@ -97,7 +101,11 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // its camera ends it, refuses to, announces its files only once the close
 // named them, or is mirrored to a camera whose files come first.
 // Last, a termination signal comes while slow pictures are on their way,
-// or a second one while the close waits for a picture held in its read.
+// or the same one again while the close waits for a picture held in its
+// read, or a logout's other signal while the close waits; or one comes
+// twice while a camera takes new firmware. Or the display goes while the
+// pictures come slowly, while one is held in its read, or a moment after a
+// termination signal.
 enum class Held {
     Still,
     Movie,
@@ -120,7 +128,13 @@ enum class Held {
     BulbAnnouncedLate,
     BulbMirrored,
     Signalled,
-    SignalledTwice
+    SignalledTwice,
+    LogoutTermThenHup,
+    LogoutHupThenTerm,
+    SignalledDuringFirmware,
+    DisplayGone,
+    DisplayGoneHeld,
+    DisplayGoneAfterSignal
 };
 
 // Set once the close's wait for the pictures has begun.
@@ -642,10 +656,26 @@ void TestShutdown::heldTransferAtClose_data()
     for (const auto &b : bulbs)
         QTest::newRow(b.name) << QStringLiteral("Rec_Ctrl_Release") << b.held << 2u << qint64(kvrsim::NaturalSize)
                               << false;
-    QTest::newRow("RAW burst of two cameras on its way at a termination signal")
-        << QStringLiteral("Get_Partial_Object") << Held::Signalled << 2u << qint64(kvrsim::NaturalSize) << false;
-    QTest::newRow("second termination signal while the close waits for a held picture")
-        << QStringLiteral("Get_Partial_Object") << Held::SignalledTwice << 2u << qint64(kvrsim::NaturalSize) << true;
+    // A RAW burst of two cameras on its way as the program's end comes.
+    const struct
+    {
+        const char *name;
+        Held held;
+        bool exit;
+    } bursts[] = {
+        {"RAW burst of two cameras on its way at a termination signal", Held::Signalled, false},
+        {"second termination signal while the close waits for a held picture", Held::SignalledTwice, true},
+        {"a logout's SIGTERM, then its SIGHUP while the close waits", Held::LogoutTermThenHup, false},
+        {"a logout's SIGHUP, then its SIGTERM while the close waits", Held::LogoutHupThenTerm, false},
+        {"display gone while a RAW burst of two cameras is on its way", Held::DisplayGone, false},
+        {"display gone while a picture is held in its read", Held::DisplayGoneHeld, true},
+        {"display gone as the close of a termination signal waits", Held::DisplayGoneAfterSignal, false},
+    };
+    for (const auto &b : bursts)
+        QTest::newRow(b.name) << QStringLiteral("Get_Partial_Object") << b.held << 2u << qint64(kvrsim::NaturalSize)
+                              << b.exit;
+    QTest::newRow("termination signal twice during a firmware update")
+        << QStringLiteral("FirmwareUpdate") << Held::SignalledDuringFirmware << 0u << qint64(0) << false;
 }
 
 void TestShutdown::heldTransferAtClose()
@@ -660,11 +690,28 @@ void TestShutdown::heldTransferAtClose()
     QFETCH(uint, format);
     QFETCH(qint64, size);
     QFETCH(bool, exit);
+    const bool display = held == Held::DisplayGone || held == Held::DisplayGoneHeld
+                         || held == Held::DisplayGoneAfterSignal;
     if (!qEnvironmentVariableIsSet("KAVRO_TEST_FOLDER")) {
         QTemporaryDir folder;
+        QTemporaryDir notKeptFolder;
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KAVRO_TEST_FOLDER"), folder.path());
+        const QString notKept = notKeptFolder.filePath(QStringLiteral("notkept.json"));
+        // The child's own X server, which the child ends.
+        QProcess xserver;
+        if (display) {
+            xserver.start(QStringLiteral("Xvfb"),
+                          {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+            QVERIFY2(xserver.waitForReadyRead(kWaitMs), "Xvfb did not start");
+            env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(xserver.readAll()).trimmed());
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("KAVRO_TEST_XSERVER"), QString::number(xserver.processId()));
+            env.insert(QStringLiteral("KAVRO_TEST_NOT_KEPT"), notKept);
+        }
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels); // the test log too
         child.start(QCoreApplication::applicationFilePath(),
@@ -680,18 +727,37 @@ void TestShutdown::heldTransferAtClose()
             QRegularExpression(QStringLiteral("Received signal|Sanitizer|runtime error|terminate called")));
         // The second signal ends the program at once, as the shell tells a
         // process ended by it.
-        const int code = held == Held::SignalledTwice ? 128 + SIGTERM : 0;
+        // The display's end ends it with the status Qt's X layer asks for.
+        const int code = held == Held::SignalledTwice ? 128 + SIGTERM : display ? 1 : 0;
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == code && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
         const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen
-                              || held == Held::Signalled;
+                              || held == Held::Signalled || held == Held::LogoutTermThenHup
+                              || held == Held::LogoutHupThenTerm || held == Held::DisplayGone
+                              || held == Held::DisplayGoneAfterSignal;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
                  held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
-                     && held != Held::SignalledTwice);
+                     && held != Held::SignalledTwice && held != Held::SignalledDuringFirmware && !display);
+        // Ended at once, each picture it gives up is named.
         if (held == Held::SignalledTwice)
-            QVERIFY2(errors.contains(QStringLiteral("%1 pictures on their way not saved").arg(kSlowPictures)),
+            QVERIFY2(errors.split(QLatin1Char('\n'))
+                             .filter(QLatin1String("pictures on their way not saved:"))
+                             .join(' ')
+                             .count(QLatin1String("(object "))
+                         == kSlowPictures,
                      qPrintable(errors.right(3000)));
+        // Each picture the display's end did not keep is named, and kept for
+        // the next start.
+        if (display) {
+            const int lost = held == Held::DisplayGoneHeld ? kSlowPictures : 0;
+            QCOMPARE(errors.split(QLatin1Char('\n'))
+                         .filter(QLatin1String("DisplayEnding: pictures not kept:"))
+                         .join(' ')
+                         .count(QLatin1String("(object ")),
+                     lost);
+            QCOMPARE(startup::takeNotKeptAtLastEnding(notKept).size(), lost);
+        }
         // Not the picture, and not its temporary (whether the call came back
         // or not); every picture that came, slowly, and nothing left unsaved
         // (the bulb's RAW and JPEG).
@@ -850,8 +916,41 @@ void TestShutdown::heldTransferAtClose()
     }
     const std::vector<int> cameras = kvrsim::cameras();
     QVERIFY(cameras.size() >= 2);
-    const bool signalled = held == Held::Signalled || held == Held::SignalledTwice;
-    if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled) {
+    if (held == Held::SignalledDuringFirmware) {
+        // The interface refuses the close while a camera takes new firmware;
+        // neither signal ends the program, and the close runs once the
+        // update has ended.
+        QVERIFY(test::connectUsbCameras(*adapter));
+        QCOMPARE(adapter->adp_KVR_func_api_Reg_NotifyCallback(), Utilities::Ternary_True);
+        QTemporaryDir firmwareFolder;
+        QFile firmware(firmwareFolder.filePath(QStringLiteral("fw.bin")));
+        QVERIFY(firmware.open(QIODevice::WriteOnly) && firmware.write("fw") == 2);
+        firmware.close();
+        kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
+        QVERIFY(adapter->adp_KVR_func_api_FirmwareUpdate_start(adapter->camera_list_get_selected_camera_uuid(),
+                                                               firmware.fileName(), true));
+        QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        int asked = 0;
+        startup::SignalClose signalClose(
+            *adapter,
+            [&] {
+                ++asked;
+                return adapter->isFwupProcessing() ? startup::InterfaceAnswer::Refused : startup::InterfaceAnswer::None;
+            },
+            [&] { (void)m_settingsDir.remove(); });
+        for (int sent = 1; sent <= 2; ++sent) {
+            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(asked, sent, kWaitMs);
+        }
+        QTimer::singleShot(0, [] { kvrsim::clearInjections(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(asked, 3);
+        QVERIFY(!adapter->isFwupProcessing());
+        endAsMain(adapter, owners, exit);
+    }
+    const bool logout = held == Held::LogoutTermThenHup || held == Held::LogoutHupThenTerm;
+    const bool signalled = held == Held::Signalled || held == Held::SignalledTwice || logout;
+    if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled || display) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
         // they take longer than the stop's time limit, each chunk less, or
@@ -930,9 +1029,9 @@ void TestShutdown::heldTransferAtClose()
             }
             endAsMain(adapter, owners, exit);
         }
-        const int chunkMs = held == Held::SignalledTwice ? 3'600'000
-                            : held == Held::SlowerReads  ? 3 * kChildStopLimitMs / 2
-                                                         : kChildStopLimitMs / 2;
+        const int chunkMs = held == Held::SignalledTwice || held == Held::DisplayGoneHeld ? 3'600'000
+                            : held == Held::SlowerReads                                   ? 3 * kChildStopLimitMs / 2
+                                                                                          : kChildStopLimitMs / 2;
         // The longer chunk: the first is held until the close's wait has
         // been seen to go on past the time limit.
         if (held == Held::SlowerReads)
@@ -962,21 +1061,46 @@ void TestShutdown::heldTransferAtClose()
             QCOMPARE(waited.at(0).at(0).toBool(), true);
             WorkerThread::setStopTimeLimit(kChildStopLimitMs);
         }
+        if (display) {
+            // Qt's X layer ends the process once its X server is gone;
+            // the display's end waits for the pictures first. With a
+            // termination signal, the display goes as its close waits.
+            xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+            const startup::DisplayEnding displayEnding(
+                *adapter, [connection] { return xcb_connection_has_error(connection) != 0; },
+                [&] { (void)m_settingsDir.remove(); }, qEnvironmentVariable("KAVRO_TEST_NOT_KEPT"));
+            const auto endDisplay = [] { (void)::kill(qEnvironmentVariableIntValue("KAVRO_TEST_XSERVER"), SIGTERM); };
+            startup::SignalClose signalClose(
+                *adapter, [] { return startup::InterfaceAnswer::None; }, [] {});
+            if (held == Held::DisplayGoneAfterSignal) {
+                connect(adapter->pictureWait(), &PictureWait::waitingChanged, this, [&endDisplay](bool waiting) {
+                    if (waiting)
+                        endDisplay();
+                });
+                QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            } else {
+                endDisplay();
+            }
+            (void)QCoreApplication::exec();
+            QFAIL("the display's end came back");
+        }
         if (signalled) {
             // No interface: the signal's close waits for the pictures and
             // ends the event loop; the second signal comes as that wait
             // begins, the held picture's temporary in the folder.
             startup::SignalClose signalClose(
-                *adapter, [] { return false; }, [&] { (void)m_settingsDir.remove(); });
-            if (held == Held::SignalledTwice) {
+                *adapter, [] { return startup::InterfaceAnswer::None; }, [&] { (void)m_settingsDir.remove(); });
+            const int first = held == Held::LogoutHupThenTerm ? SIGHUP : SIGTERM;
+            const int second = held == Held::SignalledTwice ? SIGTERM : first == SIGTERM ? SIGHUP : SIGTERM;
+            if (held == Held::SignalledTwice)
                 QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({".*.part-*"}, QDir::Files | QDir::Hidden).isEmpty(),
                                          kWaitMs);
-                connect(adapter->pictureWait(), &PictureWait::waitingChanged, this, [](bool waiting) {
+            if (held != Held::Signalled)
+                connect(adapter->pictureWait(), &PictureWait::waitingChanged, this, [second](bool waiting) {
                     if (waiting)
-                        (void)::kill(::getpid(), SIGTERM);
+                        (void)::kill(::getpid(), second);
                 });
-            }
-            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            QCOMPARE(::kill(::getpid(), first), 0);
             QCOMPARE(QCoreApplication::exec(), 0);
         } else {
             QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);

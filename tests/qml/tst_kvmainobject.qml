@@ -254,20 +254,31 @@ TestCase {
     }
 
     // A camera taking new firmware is not left midway: the close is refused
-    // with a word, and goes on once the update has ended.
-    function test_closeRefusedWhileTheFirmwareIsUpdated() {
+    // with a word, and goes on once the update has ended. A termination
+    // signal's close says so, for the signal to be kept.
+    function test_closeRefusedWhileTheFirmwareIsUpdated_data() {
+        return [ { tag: "window's close", signal: false }, { tag: "termination signal", signal: true } ]
+    }
+    function test_closeRefusedWhileTheFirmwareIsUpdated(data) {
         var o = createMainObject()
         tryVerify(function() { return o.mainWindow }, 10000)
         o.initWindows(true)
         log = []
         firmwareRuns = true
-        o.mainWindow.close()
+        // the signal's close: whether the close runs
+        var close = function(runs) {
+            if (data.signal)
+                compare(o.closeOnSignal(), runs)
+            else
+                o.mainWindow.close()
+        }
+        close(false)
         verify(o.mainWindow.visible)
         compare(log, [])
         compare(folderStandIn.text, qsTranslate("KvMainObject", "close_refused_firmware"))
         folderStandIn.visible = false
         firmwareRuns = false
-        o.mainWindow.close()
+        close(true)
         tryVerify(function() { return log[log.length - 1] === "quit" }, 5000)
     }
 
@@ -500,6 +511,24 @@ TestCase {
         compare(errorStandIn.text, "Failed to connect to the camera.\r\n\r\nCamera : " + data.name
                 + "\r\nError code : 0x0000001A\r\n")
         compare(errorStandIn.textFormat, Qt.PlainText)
+    }
+
+    // What the last ending did not keep when the display went is told once,
+    // as the main window first shows with its notice.
+    function test_lastEndingToldOnce() {
+        var o = createMainObject()
+        tryVerify(function() { return o.mainWindow }, 10000)
+        o.lastEndingNotKept = [{ camera: "Studio-A", object: 2, cardKeeps: true },
+                               { camera: "Studio-B", object: 7, cardKeeps: false }]
+        var notice = o.mainWindow.failureNotice
+        verify(!notice.visible)
+        o.initWindows(true)
+        compare(notice.notice.lines.length, 2)
+        verify(notice.text.indexOf("Studio-B: " + qsTranslate("KvTransferFailureNotice", "transfer_failed_display_gone"))
+               >= 0, notice.text)
+        o.initWindows(true)
+        compare(notice.notice.lines.length, 2)
+        notice.visible = false
     }
 
     function test_versionNoticeIsText() {
