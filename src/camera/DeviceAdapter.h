@@ -230,6 +230,12 @@ public:
     // The pictures the cameras asked the computer to take that wait in the
     // event queue or are being saved.
     int picturesOnTheirWay();
+    // Whether that object's transfer request waits in the event queue: a
+    // still, whose own request tells what becomes of it. From any thread.
+    bool transferRequestWaiting(quint32 handle);
+    // Whether the camera of an object that it did not hand over has gone
+    // (unplugged, lost), rather than refused: the true cause to name.
+    bool objectCameraGone(quint32 handle, const QString &uuid);
     // A picture finished, a chunk copied, an event handled: the close's wait
     // goes on while this moves. From any thread.
     void noteTransferProgress()

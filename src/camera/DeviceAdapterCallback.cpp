@@ -572,6 +572,14 @@ int DeviceAdapterCallback::picturesOnTheirWay() const
            }));
 }
 
+bool DeviceAdapterCallback::requestWaiting(quint32 handle) const
+{
+    QMutexLocker g(&m_queueMutex);
+    return std::any_of(m_queue.begin(), m_queue.end(), [handle](const CallbackQueueItem &item) {
+        return item.cb_event_type == CameraEventCode::ObjectReqTransfer && item.cb_event_param == handle;
+    });
+}
+
 quint64 DeviceAdapterCallback::picturesAnnounced(const QString &uuid) const
 {
     QMutexLocker g(&m_queueMutex);

@@ -64,6 +64,10 @@ Window {
             return qsTr("transfer_failed_not_selected")
         case Kv.ObjectCopy.TF_ExposureOpen:
             return qsTr("transfer_failed_exposure_open")
+        case Kv.ObjectCopy.TF_CameraGone:
+            return qsTr("transfer_failed_camera_gone")
+        case Kv.ObjectCopy.TF_NewBurst:
+            return qsTr("transfer_failed_new_burst")
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }

@@ -70,7 +70,11 @@ public:
         // of it stays under its hidden temporary name, the failure's reason.
         TF_LeftHidden = 8,
         TF_NotSelected = 9,  // a camera not selected made the 6K/4K burst (left on the camera)
-        TF_ExposureOpen = 10 // the camera did not end the exposure the close ended
+        TF_ExposureOpen = 10, // the camera did not end the exposure the close ended
+        TF_CameraGone = 11,   // the camera was disconnected before it handed the file over
+        // the camera offered another 6K/4K burst before these frames were
+        // cut (left on the camera)
+        TF_NewBurst = 12
     };
     Q_ENUM(TransferFailure)
 

@@ -4088,6 +4088,14 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>Einzelbilder werden nur aus der ausgewählten Kamera herausgeschnitten</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>die Kamera wurde getrennt, bevor sie es übergab</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>die Kamera bot ein weiteres 6K/4K-Foto an, bevor diese herausgeschnitten waren</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>die Kamera hat die Belichtung nicht beendet; ihr Verschluss ist noch offen</translation>
     </message>

@@ -4088,6 +4088,14 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>frames are cut only from the selected camera</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>the camera was disconnected before it handed it over</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>the camera offered another 6K/4K photo before these were cut</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>the camera did not end the exposure; its shutter is still open</translation>
     </message>

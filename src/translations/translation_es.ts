@@ -4088,6 +4088,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>los fotogramas solo se recortan de la cámara seleccionada</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>la cámara se desconectó antes de entregarla</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>la cámara ofreció otra foto 6K/4K antes de recortar estos</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>la cámara no terminó la exposición; su obturador sigue abierto</translation>
     </message>

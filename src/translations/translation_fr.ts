@@ -4088,6 +4088,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>les images ne sont découpées que depuis l'appareil sélectionné</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>l&apos;appareil a été déconnecté avant de la transmettre</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>l&apos;appareil a proposé une autre photo 6K/4K avant que celles-ci soient découpées</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>l'appareil n'a pas terminé la pose ; son obturateur est encore ouvert</translation>
     </message>

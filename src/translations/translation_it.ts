@@ -4088,6 +4088,14 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>i fotogrammi si ritagliano solo dalla fotocamera selezionata</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>la fotocamera è stata scollegata prima di consegnarla</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>la fotocamera ha offerto un&apos;altra foto 6K/4K prima che questi fossero ritagliati</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>la fotocamera non ha terminato l'esposizione; l'otturatore è ancora aperto</translation>
     </message>

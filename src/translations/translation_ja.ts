@@ -4088,6 +4088,14 @@
         <translation>コマの切り出しは選択中のカメラからのみ行います</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>受け取る前にカメラの接続が切れました</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>切り出す前にカメラが次の6K/4Kフォトを用意しました</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>カメラが露光を終了しませんでした。シャッターは開いたままです</translation>
     </message>

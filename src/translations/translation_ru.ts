@@ -4088,6 +4088,14 @@
         <translation>кадры вырезаются только из выбранной камеры</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>камера была отключена, не успев его передать</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>камера предложила другое фото 6K/4K, прежде чем эти кадры были вырезаны</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>камера не завершила экспозицию; её затвор всё ещё открыт</translation>
     </message>

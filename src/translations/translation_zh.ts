@@ -4088,6 +4088,14 @@
         <translation>仅从所选相机中截取帧</translation>
     </message>
     <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>相机在传送该照片前已断开连接</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>在截取这些帧之前，相机提供了另一张6K/4K照片</translation>
+    </message>
+    <message>
         <source>transfer_failed_exposure_open</source>
         <translation>相机未结束曝光；快门仍处于打开状态</translation>
     </message>
