@@ -211,7 +211,12 @@ public:
     // transfers: it can no longer be saved, and is named (unless the close
     // named it already as a file of the exposure it ended). From any thread.
     void nameRequestAfterClose(const QString &uuid, quint32 handle);
+    // An object announced that the close's queue will never take: unless
+    // its own transfer request follows (a still, named as such), it is a
+    // movie never offered, named in the close's box. From any thread.
+    void noteObjectAfterClose(const QString &uuid, quint32 handle);
     // Those pictures, each {camera: the name the user knows it by, inFlight,
+    // movie: a movie announced that the close never offered,
     // cutShort: the close ended a copy its camera was still making,
     // exposureOpen: the camera did not end the exposure the close ended,
     // cardKeeps}, for the close's box once its stop steps have run (the
@@ -402,9 +407,13 @@ private:
         bool inFlight;
         bool cutShort;
         bool exposureOpen = false;
+        bool movie = false;
     };
     std::mutex m_givenUpLock;
     std::vector<PictureGivenUp> m_givenUp;
+    // Objects announced that the close's queue did not take and that no
+    // transfer request has claimed as stills (under m_givenUpLock).
+    std::vector<PictureAtClose> m_objectsAfterClose;
     // Per camera, the files nameExpectedPictures named that the camera had
     // not announced (under m_givenUpLock).
     QHash<QString, int> m_namedBeforeAnnounced;

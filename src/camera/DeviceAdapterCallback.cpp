@@ -667,6 +667,8 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
     const auto nameUnsaved = [&] {
         if (event == CameraEventCode::ObjectReqTransfer)
             adapter->nameRequestAfterClose(uuid, param);
+        if (event == CameraEventCode::ObjectAdd)
+            adapter->noteObjectAfterClose(uuid, param);
     };
     if (!adapter->callbackReceiverObject()) {
         nameUnsaved();

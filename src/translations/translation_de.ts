@@ -4048,6 +4048,10 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>ein Foto</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>ein Video</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>der Speicherordner kann nicht angelegt oder beschrieben werden</translation>
     </message>

@@ -4048,6 +4048,10 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>a picture</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>a movie</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>the storage folder cannot be created or written to</translation>
     </message>

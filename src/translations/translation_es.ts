@@ -4048,6 +4048,10 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>una foto</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>una grabación de vídeo</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>no se puede crear la carpeta de almacenamiento ni escribir en ella</translation>
     </message>

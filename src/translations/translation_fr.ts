@@ -4048,6 +4048,10 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>une photo</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>une vidéo</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>impossible de créer le dossier d'enregistrement ou d'y écrire</translation>
     </message>

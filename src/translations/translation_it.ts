@@ -4048,6 +4048,10 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>una foto</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>una ripresa video</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>impossibile creare la cartella di archiviazione o scrivervi</translation>
     </message>

@@ -4048,6 +4048,10 @@
         <translation>写真</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>動画</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>保存先フォルダーを作成できないか、書き込みできません</translation>
     </message>

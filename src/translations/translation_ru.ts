@@ -4048,6 +4048,10 @@
         <translation>снимок</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>видеоролик</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>не удаётся создать папку для сохранения или записать в неё</translation>
     </message>

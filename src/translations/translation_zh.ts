@@ -4048,6 +4048,10 @@
         <translation>一张照片</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>一段视频</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>无法创建或写入保存文件夹</translation>
     </message>
