@@ -170,6 +170,7 @@ public:
     // allowance, and the SDK's callbacks no longer than the stop's time
     // limit (see StopLocks). Before it nothing is bounded for the close.
     Q_INVOKABLE void beginClose();
+    bool closeBegun() const { return m_stopLocks.closing(); }
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_Finish();
     // Shutdown after the event loop: the QML normally finishes the SDK itself,
     // but a loop that ended some other way must not leave it running.

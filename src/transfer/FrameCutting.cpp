@@ -319,6 +319,10 @@ void Cut6K4KWorkers::frame()
     // end's that counted them), and a cut that is complete has none.
     if (closed() || (!read && !cutUnderWay()))
         return;
+    // The close's end of the session cut it short: counted with the frames
+    // the close leaves, not each named.
+    if (!read && adapter->closeBegun())
+        return;
     bool numbersLeft = true;
     {
         TransferAccount account([this](const QString &path, const QString &reason, ObjectCopy::TransferFailure cause) {
