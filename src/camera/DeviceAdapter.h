@@ -214,8 +214,9 @@ public:
     void nameRequestAfterClose(const QString &uuid, quint32 handle);
     // An object announced that the close's queue will never take: unless
     // its own transfer request follows (a still, named as such), it is a
-    // movie never offered, named in the close's box. From any thread.
-    void noteObjectAfterClose(const QString &uuid, quint32 handle);
+    // movie never offered, named in the close's box. False when no movie
+    // of it would have been offered. From any thread.
+    bool noteObjectAfterClose(const QString &uuid, quint32 handle);
     // Those pictures, each {camera: the name the user knows it by, inFlight,
     // movie: a movie announced that the close never offered,
     // cutShort: the close ended a copy its camera was still making,

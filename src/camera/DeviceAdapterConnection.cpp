@@ -223,19 +223,19 @@ void DeviceAdapter::stopCallbackThread()
     std::vector<PictureAtClose> pictures;
     const std::deque<CallbackQueueItem> pending = m_ownedReceiver->pendingItems();
     for (const CallbackQueueItem &item : pending)
-        if (item.cb_event_type == CameraEventCode::ObjectAdd)
-            noteObjectAfterClose(item.cb_event_uuid, item.cb_event_param);
-    for (const CallbackQueueItem &item : pending)
         if (item.cb_event_type == CameraEventCode::ObjectReqTransfer && !namedBeforeAnnounced(item.cb_event_uuid))
             pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
     recordPicturesGivenUp(pictures, false);
+    // An announcement with no transfer request behind it is a movie's.
     std::vector<PictureAtClose> movies;
     for (const CallbackQueueItem &item : pending)
         if (item.cb_event_type == CameraEventCode::ObjectAdd
             && std::none_of(pending.begin(), pending.end(), [&item](const CallbackQueueItem &request) {
                    return request.cb_event_type == CameraEventCode::ObjectReqTransfer
-                          && request.cb_event_param == item.cb_event_param;
-               }))
+                          && request.cb_event_param == item.cb_event_param
+                          && request.cb_event_uuid == item.cb_event_uuid;
+               })
+            && noteObjectAfterClose(item.cb_event_uuid, item.cb_event_param))
             movies.emplace_back(item.cb_event_uuid, item.cb_event_param);
     if (!movies.empty())
         qWarning().noquote() << "DeviceAdapter: movies not offered by the close, waiting behind a camera call:"
@@ -444,15 +444,18 @@ void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pic
         m_givenUp.push_back({uuid, handle, inFlight, cutShort});
 }
 
-void DeviceAdapter::noteObjectAfterClose(const QString &uuid, quint32 handle)
+bool DeviceAdapter::noteObjectAfterClose(const QString &uuid, quint32 handle)
 {
-    // Only a computer that takes movies would have been offered one.
+    // Only the selected camera's movies are offered, and only to a
+    // computer that takes them.
     const int target = fileTarget();
-    if (target != Utilities::FLTG_PcOnly && target != Utilities::FLTG_PcAndCamera)
-        return;
-    const QString camera = uuid.isEmpty() ? camera_list_get_selected_camera_uuid() : uuid;
+    const QString selected = camera_list_get_selected_camera_uuid();
+    if ((target != Utilities::FLTG_PcOnly && target != Utilities::FLTG_PcAndCamera)
+        || (!uuid.isEmpty() && uuid != selected))
+        return false;
     std::lock_guard<std::mutex> g(m_givenUpLock);
-    m_objectsAfterClose.emplace_back(camera, handle);
+    m_objectsAfterClose.emplace_back(selected, handle);
+    return true;
 }
 
 void DeviceAdapter::nameRequestAfterClose(const QString &uuid, quint32 handle)

@@ -704,8 +704,10 @@ void TestShutdown::heldTransferAtClose()
         // The pictures the close leaves unsaved stay named in the log (here
         // the held one and the one behind it, or one of them).
         int named = 0;
-        if (held == Held::Still || held == Held::StillMovieBehind)
+        if (held == Held::Still)
             named = 2;
+        else if (held == Held::StillMovieBehind)
+            named = 3;
         else if (held == Held::NetworkDisconnect || held == Held::StoreLocation)
             named = 1;
         if (named > 0)
@@ -1039,6 +1041,8 @@ void TestShutdown::heldTransferAtClose()
         QTRY_VERIFY_WITH_TIMEOUT(adapter->fileTarget() == Utilities::FLTG_PcOnly
                                      || adapter->fileTarget() == Utilities::FLTG_PcAndCamera,
                                  kWaitMs);
+        // Behind a still of its own camera, whose request names it.
+        (void)kvrsim::addObject(cameras[0], format, size);
         (void)kvrsim::addObject(cameras[0], 5, 1 << 20);
         kvrsim::flush();
     }
@@ -1047,7 +1051,7 @@ void TestShutdown::heldTransferAtClose()
     if (held == Held::StillMovieBehind) {
         // The movie the close never offered is named with the pictures.
         const QVariantList givenUp = adapter->picturesGivenUpAtClose();
-        QCOMPARE(givenUp.size(), 3);
+        QCOMPARE(givenUp.size(), 4);
         QCOMPARE(int(std::count_if(givenUp.begin(), givenUp.end(),
                                    [](const QVariant &p) { return p.toMap().value("movie").toBool(); })),
                  1);
