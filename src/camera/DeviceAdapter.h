@@ -170,6 +170,7 @@ public:
     // allowance, and the SDK's callbacks no longer than the stop's time
     // limit (see StopLocks). Before it nothing is bounded for the close.
     Q_INVOKABLE void beginClose();
+    bool closeBegun() const { return m_stopLocks.closing(); }
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_Finish();
     // Shutdown after the event loop: the QML normally finishes the SDK itself,
     // but a loop that ended some other way must not leave it running.
@@ -211,8 +212,14 @@ public:
     // transfers: it can no longer be saved, and is named (unless the close
     // named it already as a file of the exposure it ended). From any thread.
     void nameRequestAfterClose(const QString &uuid, quint32 handle);
+    // An object announced that the close's queue will never take: unless
+    // its own transfer request follows (a still, named as such), it is a
+    // movie never offered, named in the close's box. False when no movie
+    // of it would have been offered. From any thread.
+    bool noteObjectAfterClose(const QString &uuid, quint32 handle);
     // Those pictures, each {camera: the name the user knows it by, object:
     // its handle (0 for a file the camera never announced), inFlight,
+    // movie: a movie announced that the close never offered,
     // cutShort: the close ended a copy its camera was still making,
     // exposureOpen: the camera did not end the exposure the close ended,
     // cardKeeps}, for the close's box once its stop steps have run (the
@@ -231,6 +238,12 @@ public:
     // The pictures the cameras asked the computer to take that wait in the
     // event queue or are being saved.
     int picturesOnTheirWay();
+    // Whether that object's transfer request waits in the event queue: a
+    // still, whose own request tells what becomes of it. From any thread.
+    bool transferRequestWaiting(quint32 handle);
+    // Whether the camera of an object that it did not hand over has gone
+    // (unplugged, lost), rather than refused: the true cause to name.
+    bool objectCameraGone(quint32 handle, const QString &uuid);
     // A picture finished, a chunk copied, an event handled: the close's wait
     // goes on while this moves. From any thread.
     void noteTransferProgress()
@@ -397,9 +410,13 @@ private:
         bool inFlight;
         bool cutShort;
         bool exposureOpen = false;
+        bool movie = false;
     };
     std::mutex m_givenUpLock;
     std::vector<PictureGivenUp> m_givenUp;
+    // Objects announced that the close's queue did not take and that no
+    // transfer request has claimed as stills (under m_givenUpLock).
+    std::vector<PictureAtClose> m_objectsAfterClose;
     // Per camera, the files nameExpectedPictures named that the camera had
     // not announced (under m_givenUpLock).
     QHash<QString, int> m_namedBeforeAnnounced;

@@ -572,6 +572,14 @@ int DeviceAdapterCallback::picturesOnTheirWay() const
            }));
 }
 
+bool DeviceAdapterCallback::requestWaiting(quint32 handle) const
+{
+    QMutexLocker g(&m_queueMutex);
+    return std::any_of(m_queue.begin(), m_queue.end(), [handle](const CallbackQueueItem &item) {
+        return item.cb_event_type == CameraEventCode::ObjectReqTransfer && item.cb_event_param == handle;
+    });
+}
+
 quint64 DeviceAdapterCallback::picturesAnnounced(const QString &uuid) const
 {
     QMutexLocker g(&m_queueMutex);
@@ -659,6 +667,8 @@ int DeviceAdapterCallback::registerCallback(quint32 event, quint32 param, const 
     const auto nameUnsaved = [&] {
         if (event == CameraEventCode::ObjectReqTransfer)
             adapter->nameRequestAfterClose(uuid, param);
+        if (event == CameraEventCode::ObjectAdd)
+            adapter->noteObjectAfterClose(uuid, param);
     };
     if (!adapter->callbackReceiverObject()) {
         nameUnsaved();

@@ -148,6 +148,8 @@ public:
     // The pictures the cameras asked the computer to take that are waiting
     // or being saved (popped, their handler not yet returned).
     int picturesOnTheirWay() const;
+    // Whether a transfer request of that object is waiting.
+    bool requestWaiting(quint32 handle) const;
     // How many pictures that camera has asked the computer to take so far
     // (with those whose announcement named no camera: the selected one's).
     quint64 picturesAnnounced(const QString &uuid) const;

@@ -65,6 +65,7 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Init()
         std::lock_guard<std::mutex> given(m_givenUpLock);
         m_givenUp.clear();
         m_namedBeforeAnnounced.clear();
+        m_objectsAfterClose.clear();
     }
     return Utilities::Ternary_True;
 }
@@ -217,12 +218,28 @@ void DeviceAdapter::stopCallbackThread()
     // Once the close's wait saw it held in a call for the stop's time limit,
     // it is not waited for again.
     m_eventWorker.stop(m_pictureWait.gaveUp() ? 0 : WorkerThread::stopTimeLimitMs());
-    // What waited behind it never runs: the pictures among it are named.
+    // What waited behind it never runs: the pictures among it are named,
+    // and so are the movies announced there.
     std::vector<PictureAtClose> pictures;
-    for (const CallbackQueueItem &item : m_ownedReceiver->pendingItems())
+    const std::deque<CallbackQueueItem> pending = m_ownedReceiver->pendingItems();
+    for (const CallbackQueueItem &item : pending)
         if (item.cb_event_type == CameraEventCode::ObjectReqTransfer && !namedBeforeAnnounced(item.cb_event_uuid))
             pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
     recordPicturesGivenUp(pictures, false);
+    // An announcement with no transfer request behind it is a movie's.
+    std::vector<PictureAtClose> movies;
+    for (const CallbackQueueItem &item : pending)
+        if (item.cb_event_type == CameraEventCode::ObjectAdd
+            && std::none_of(pending.begin(), pending.end(), [&item](const CallbackQueueItem &request) {
+                   return request.cb_event_type == CameraEventCode::ObjectReqTransfer
+                          && request.cb_event_param == item.cb_event_param
+                          && request.cb_event_uuid == item.cb_event_uuid;
+               })
+            && noteObjectAfterClose(item.cb_event_uuid, item.cb_event_param))
+            movies.emplace_back(item.cb_event_uuid, item.cb_event_param);
+    if (!movies.empty())
+        qWarning().noquote() << "DeviceAdapter: movies not offered by the close, waiting behind a camera call:"
+                             << picturesNamedAtClose(this, movies);
     const QString unsaved = picturesNamedAtClose(this, pictures);
     if (!unsaved.isEmpty())
         qWarning().noquote() << "DeviceAdapter: pictures not saved by the close, waiting behind a camera call:"
@@ -427,8 +444,31 @@ void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pic
         m_givenUp.push_back({uuid, handle, inFlight, cutShort});
 }
 
+bool DeviceAdapter::noteObjectAfterClose(const QString &uuid, quint32 handle)
+{
+    // Only the selected camera's movies are offered, and only to a
+    // computer that takes them.
+    const int target = fileTarget();
+    const QString selected = camera_list_get_selected_camera_uuid();
+    if ((target != Utilities::FLTG_PcOnly && target != Utilities::FLTG_PcAndCamera)
+        || (!uuid.isEmpty() && uuid != selected))
+        return false;
+    std::lock_guard<std::mutex> g(m_givenUpLock);
+    m_objectsAfterClose.emplace_back(selected, handle);
+    return true;
+}
+
 void DeviceAdapter::nameRequestAfterClose(const QString &uuid, quint32 handle)
 {
+    {
+        // A still: its request, here, is what names it.
+        const QString camera = uuid.isEmpty() ? camera_list_get_selected_camera_uuid() : uuid;
+        std::lock_guard<std::mutex> g(m_givenUpLock);
+        const auto it = std::find(m_objectsAfterClose.begin(), m_objectsAfterClose.end(),
+                                  PictureAtClose(camera, handle));
+        if (it != m_objectsAfterClose.end())
+            m_objectsAfterClose.erase(it);
+    }
     if (namedBeforeAnnounced(uuid))
         return;
     recordPicturesGivenUp({{uuid, handle}}, false);
@@ -450,10 +490,14 @@ bool DeviceAdapter::namedBeforeAnnounced(const QString &uuid)
 QVariantList DeviceAdapter::picturesGivenUpAtClose()
 {
     std::vector<PictureGivenUp> givenUp;
+    std::vector<PictureAtClose> movies;
     {
         std::lock_guard<std::mutex> g(m_givenUpLock);
         givenUp = m_givenUp;
+        movies = m_objectsAfterClose;
     }
+    for (const auto &[uuid, handle] : movies)
+        givenUp.push_back({uuid, handle, false, false, false, true});
     if (givenUp.empty())
         return {};
     // First the saves a camera did not finish: their cameras stopped
@@ -473,6 +517,7 @@ QVariantList DeviceAdapter::picturesGivenUpAtClose()
             {QStringLiteral("inFlight"), picture.inFlight},
             {QStringLiteral("cutShort"), picture.cutShort},
             {QStringLiteral("exposureOpen"), picture.exposureOpen},
+            {QStringLiteral("movie"), picture.movie},
             {QStringLiteral("cardKeeps"), !camera.serialNo.isEmpty() && cardKeepsPictures(camera.serialNo)}};
     }
     return list;

@@ -1,4 +1,5 @@
 #include "DeviceAdapter.h"
+#include "DeviceAdapterCallback.h"
 
 #include <algorithm>
 
@@ -60,6 +61,23 @@ qint64 DeviceAdapter::readInFlightMs() const
     if (m_readsInFlight.load() == 0)
         return -1;
     return std::max<qint64>(0, ObjectReadInFlight::nowMs() - m_readBeganMs.load());
+}
+
+bool DeviceAdapter::transferRequestWaiting(quint32 handle)
+{
+    bool waiting = false;
+    withCallbackReceiver([&](DeviceAdapterCallback &receiver) { waiting = receiver.requestWaiting(handle); });
+    return waiting;
+}
+
+bool DeviceAdapter::objectCameraGone(quint32 handle, const QString &uuid)
+{
+    const QByteArray id = cameraOf(*this, uuid).toLocal8Bit();
+    quint32 format = 0;
+    quint32 error = KVR_ERR_NONE;
+    DeviceLock lock(*this, cameraOf(*this, uuid));
+    return KVR_func_api_Get_Object_FormatType(handle, &format, id.constData(), &error) == 0
+           && error == KVR_ERR_NO_DEVICE;
 }
 
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Object_FormatType(uint ObjHandle, uint *pFormatType,

@@ -701,7 +701,8 @@ Item {
             var cause = p.exposureOpen ? Kv.ObjectCopy.TF_ExposureOpen
                       : !p.inFlight ? Kv.ObjectCopy.TF_Closed
                       : p.cutShort ? Kv.ObjectCopy.TF_CutShort : Kv.ObjectCopy.TF_CameraRead
-            givenUpBox.report("", "", p.camera, cause, true, p.cardKeeps && !p.exposureOpen)
+            // A movie is recorded on the card, which keeps it.
+            givenUpBox.report("", "", p.camera, cause, true, (p.cardKeeps || p.movie) && !p.exposureOpen, p.movie)
         })
         centreOverMain(givenUpBox)
         if (!givenUpBox.showCollected())

@@ -913,6 +913,7 @@ Window {
     // them and runs the copies; the window only follows what it asks for.
     KvTransferController {
         id: transferControllerItem
+        recording: root.movieRecStartFlg
         onLiveViewStop: root.liveViewStop()
         onLiveViewStart: root.liveViewStart()
         onMovieButtonRefresh: root.movieButtonRefresh()

@@ -18,6 +18,16 @@ Item {
     signal copyFlagCleared
 
     readonly property int lastObjectAddInterval: Logic.lastObjectAddInterval
+    // A recording runs: a still that comes in meanwhile does not end the
+    // watch for its movie, whose announcement comes after the end.
+    property bool recording: false
+    property bool silenceDeferred: false
+    onRecordingChanged: {
+        if (!recording && silenceDeferred) {
+            silenceDeferred = false
+            checkLastMovieTimer.restart()
+        }
+    }
     property var collection: Logic.newCollection()
     readonly property int currentAddedFileCount: collection.pending
     property bool isCopying: false
@@ -93,6 +103,10 @@ Item {
         id: checkLastMovieTimer
         interval: root.lastObjectAddInterval
         onTriggered: {
+            if (root.recording) {
+                root.silenceDeferred = true
+                return
+            }
             root.collection = Logic.silence(root.collection)
             gettingMovieTimer.startedAt = Date.now()
             gettingMovieTimer.start()
@@ -114,6 +128,7 @@ Item {
 
     // A movie recording started from the computer arms the watch.
     function armMovieWatch() {
+        silenceDeferred = false
         collection = Logic.arm(collection)
         objectcopy.clearObjectCopys()
     }
@@ -133,8 +148,18 @@ Item {
         var state = objectcopy.objectAddState
         if (state === Kv.ObjectCopy.OAS_Movie_Confirm) {
             if (Logic.shouldList(collection)) {
+                // Listed once the wait for it gave up (the camera was still
+                // handing over a slow still): offered on its own.
+                var late = !collection.waiting && !gettingMovieTimer.running && !isCopying
+                if (late)
+                    objectcopy.clearObjectCopys()
                 objectcopy.pushObjectCopys()
                 collection = Logic.listed(collection)
+                if (late) {
+                    isCopying = true
+                    movieButtonRefresh()
+                    offerMovies()
+                }
             }
         } else if (state === Kv.ObjectCopy.OAS_Movie_Failed && progressMovieDlg_isVisible()) {
             progressMovieDlg_offsetSizeDispInit()

@@ -66,12 +66,16 @@ Window {
             return qsTr("transfer_failed_exposure_open")
         case Kv.ObjectCopy.TF_DisplayGone:
             return qsTr("transfer_failed_display_gone")
+        case Kv.ObjectCopy.TF_CameraGone:
+            return qsTr("transfer_failed_camera_gone")
+        case Kv.ObjectCopy.TF_NewBurst:
+            return qsTr("transfer_failed_new_burst")
         }
         return Failure.fill(qsTr("transfer_failed_write"), [detail])
     }
 
     // The cause first, then what became of the picture; a frame by its path.
-    function lineText(filePath, reason, camera, cause, onCamera, cardKeeps) {
+    function lineText(filePath, reason, camera, cause, onCamera, cardKeeps, movie) {
         var named = filePath !== ""
         var why = reasonText(cause, reason)
         if (!onCamera)
@@ -79,19 +83,21 @@ Window {
                                 [camera, named ? filePath : qsTr("transfer_failed_no_name"), why])
         var noun = cause === Kv.ObjectCopy.TF_MovieNotOffered ? qsTr("transfer_failed_movie")
                                                               : qsTr("transfer_failed_picture")
-        var picture = named ? Failure.fill(noun, [filePath]) : qsTr("transfer_failed_no_name")
+        var picture = named ? Failure.fill(noun, [filePath])
+                            : movie ? qsTr("transfer_failed_no_name_movie") : qsTr("transfer_failed_no_name")
         // What stayed in the folder is neither lost nor only on the card.
         var template = cause === Kv.ObjectCopy.TF_LeftHidden ? qsTr("transfer_failed_line_kept")
                      : cardKeeps ? qsTr("transfer_failed_line_card") : qsTr("transfer_failed_line_lost")
         return Failure.fill(template, [camera, picture, why])
     }
 
-    function report(filePath, reason, camera, cause, onCamera, cardKeeps) {
+    // `movie`: a movie the program has no name for.
+    function report(filePath, reason, camera, cause, onCamera, cardKeeps, movie) {
         // A notice the user closed starts afresh; the close's box collects
         // until it is shown, once.
         if (!visible && !closing)
             notice = Failure.newNotice()
-        notice = Failure.add(notice, lineText(filePath, reason, camera, cause, onCamera, cardKeeps))
+        notice = Failure.add(notice, lineText(filePath, reason, camera, cause, onCamera, cardKeeps, movie))
         if (!visible && !closing) {
             showWaiting()
             // On a screen with no manager nothing hands a new window the

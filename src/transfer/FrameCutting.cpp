@@ -36,6 +36,15 @@ QString noFrameNumbersLeft()
     return QStringLiteral("no frame numbers left for the cut");
 }
 
+} // namespace
+
+QString Cut6K4KWorkers::newBurst()
+{
+    return QStringLiteral("the camera offered another burst before this one was cut");
+}
+
+namespace {
+
 Utilities::Ternary sendControl(DeviceAdapter *adapter, quint32 code)
 {
     KVR_STRUCT_REC_CTRL ctrl;
@@ -90,11 +99,14 @@ void Cut6K4KWorkers::RequestInterruption()
     m_cutCamera.clear();
 }
 
-void Cut6K4KWorkers::interruptQuietly()
+bool Cut6K4KWorkers::interruptQuietly()
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_interrupted = true;
+    const bool cutting = !m_closed && !m_cutCamera.isEmpty();
     m_closed = true;
+    m_cutCamera.clear();
+    return cutting;
 }
 
 bool Cut6K4KWorkers::takeLostCut(const QString &uuid)
@@ -155,12 +167,12 @@ bool Cut6K4KWorkers::closed() const
     return m_closed;
 }
 
-void Cut6K4KWorkers::ready(const QString &uuid)
+Cut6K4KWorkers::Offer Cut6K4KWorkers::ready(const QString &uuid)
 {
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     uint count = 0;
     if (!adapter)
-        return;
+        return {};
     const QString selected = adapter->camera_list_get_selected_camera_uuid();
     const QString camera = uuid.isEmpty() ? selected : uuid;
     // The count comes with the ready event; a camera that does not tell it
@@ -173,7 +185,7 @@ void Cut6K4KWorkers::ready(const QString &uuid)
             m_copy.reportFramesNotCut(ObjectCopy::cameraName(camera), 0,
                                       QStringLiteral("the camera did not tell the frame count"),
                                       ObjectCopy::TF_CameraRead);
-        return;
+        return {};
     }
     // Frames are read from the selected camera alone: another camera's
     // burst stays on its card, told under its name.
@@ -182,14 +194,30 @@ void Cut6K4KWorkers::ready(const QString &uuid)
             m_copy.reportFramesNotCut(
                 ObjectCopy::cameraName(camera), int(std::min<uint>(count, std::numeric_limits<int>::max())),
                 QStringLiteral("the burst is not the selected camera's"), ObjectCopy::TF_NotSelected);
-        return;
+        return {};
     }
+    // The camera moves on to the new burst: the frames of the last that it
+    // did not hand over stay on its card, and are told of whatever the
+    // answer to the new question.
+    Offer offer;
     {
         std::lock_guard<std::mutex> g(m_lock);
+        offer.endsCut = !m_closed && !m_cutCamera.isEmpty();
+        if (offer.endsCut)
+            m_interrupted = true;
         m_cutCamera.clear();
     }
+    const int asked = m_copy.cut6K4KDataNum();
+    if (!offer.endsCut && !closed() && asked > 0 && m_copy.cut6K4KState() == ObjectCopy::CT6K4K_Confirm)
+        m_copy.reportFramesNotCut(ObjectCopy::cameraName(camera), asked, newBurst(), ObjectCopy::TF_NewBurst);
     // A count past the int range is no count of frames to show or cut.
-    m_copy.resetCutting(int(std::min<uint>(count, std::numeric_limits<int>::max())));
+    offer.frames = int(std::min<uint>(count, std::numeric_limits<int>::max()));
+    return offer;
+}
+
+void Cut6K4KWorkers::ask(int frames)
+{
+    m_copy.resetCutting(frames);
     QMetaObject::invokeMethod(&m_copy, "setCut6K4KDataProgressValue", Qt::QueuedConnection, Q_ARG(int, 0));
     QMetaObject::invokeMethod(&m_copy, "setCut6K4KStateValue", Qt::QueuedConnection,
                               Q_ARG(int, ObjectCopy::CT6K4K_Confirm));
@@ -290,6 +318,10 @@ void Cut6K4KWorkers::frame()
     // announced before a stop are the stop's (the photographer's, or the
     // end's that counted them), and a cut that is complete has none.
     if (closed() || (!read && !cutUnderWay()))
+        return;
+    // The close's end of the session cut it short: counted with the frames
+    // the close leaves, not each named.
+    if (!read && adapter->closeBegun())
         return;
     bool numbersLeft = true;
     {

@@ -25,16 +25,29 @@ class Cut6K4KWorkers
 public:
     explicit Cut6K4KWorkers(ObjectCopy &copy) : m_copy(copy) {}
 
-    // `uuid`: the camera that made the burst (empty: the selected one).
-    void ready(const QString &uuid);
+    // What a ready event leaves to its caller: no question (`frames` < 0),
+    // or the question of `frames`, asked once the cut it ended (`endsCut`)
+    // has been told of on the frame thread.
+    struct Offer
+    {
+        int frames = -1;
+        bool endsCut = false;
+    };
+    // `uuid`: the camera that made the burst (empty: the selected one). A
+    // new burst of the selected camera ends the cut under way, as the
+    // camera moves on to it; an earlier offer still asked about is told of.
+    Offer ready(const QString &uuid);
+    // Asks the photographer about a burst of `frames`.
+    void ask(int frames);
     // `run`: this start's number, told back with the end of its cut.
     void start6K4K(int run);
     void frame();
     // Tells the camera to stop cutting and ends a start-number search.
     void RequestInterruption();
     // At shutdown: only the flag, nothing is sent; a frame read that comes
-    // back afterwards is dropped without touching anything else.
-    void interruptQuietly();
+    // back afterwards is dropped without touching anything else. True when
+    // a cut was under way: its frames not cut are the close's to tell.
+    bool interruptQuietly();
     // The camera of the cut under way is gone (event thread): true when it
     // was cutting; the cut is then taken to be ended, and the frames it did
     // not cut are endCut()'s to tell, after the frames announced before.
@@ -43,6 +56,9 @@ public:
     // in the notice under `camera` (the name the user knows it by; empty:
     // the selected camera's), and the window goes.
     void endCut(const QString &camera, const QString &reason, ObjectCopy::TransferFailure cause);
+
+    // Why the frames a new burst leaves are told of.
+    static QString newBurst();
 
 private:
     bool interrupted() const;

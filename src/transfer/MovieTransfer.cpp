@@ -37,6 +37,19 @@ void ObjectAdd::RequestInterruption()
     m_interrupted = true;
 }
 
+void ObjectAdd::interruptAtClose()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_interrupted = true;
+    m_closed = true;
+}
+
+bool ObjectAdd::closedMeanwhile() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_closed;
+}
+
 bool ObjectAdd::interrupted() const
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -67,6 +80,8 @@ void ObjectAdd::saveMovie(quint32 handle)
 {
     {
         std::lock_guard<std::mutex> g(m_lock);
+        if (m_closed)
+            return;
         m_interrupted = false;
     }
     // A movie's failure ends in its dialog, which then stops waiting.
@@ -110,10 +125,16 @@ void ObjectAdd::saveMovie(quint32 handle)
             return true;
         });
     if (outcome == StreamOutcome::Interrupted) {
-        // Stopped by the photographer, or by the close: no failure of the
-        // copy, and the dialog ends where the stop came from.
+        // Stopped by the photographer: no failure of the copy, and the
+        // dialog ends where the stop came from. The close names it.
         writer.abort();
-        return account.close();
+        account.close();
+        if (closedMeanwhile()) {
+            const QString reason = QStringLiteral("the program closed while the movie was copied");
+            emit m_copy.objectTransferFailed(file.cameraName, reason, m_copy.logFailure(QString(), path, reason),
+                                             ObjectCopy::TF_CutShort, true, true);
+        }
+        return;
     }
     if (outcome != StreamOutcome::Done || !commitNamed(writer, file)) {
         writer.abort();

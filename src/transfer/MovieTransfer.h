@@ -23,6 +23,9 @@ public:
     void doWork();
     void saveMovie(quint32 handle);
     void RequestInterruption();
+    // The close's interruption: a movie it cuts short is told of, as it
+    // stays on the camera's card alone.
+    void interruptAtClose();
 
 private:
     struct Item
@@ -32,11 +35,13 @@ private:
         quint64 size;
     };
     bool interrupted() const;
+    bool closedMeanwhile() const;
 
     ObjectCopy &m_copy;
     mutable std::mutex m_lock;
     std::deque<Item> m_items;
     bool m_interrupted = false;
+    bool m_closed = false;
 };
 
 } // namespace kavrotether

@@ -113,11 +113,20 @@ void ObjectCopy::stopWorkers()
         std::lock_guard<std::mutex> g(d->savingLock);
         d->stopped.store(true);
     }
-    d->movies.RequestInterruption();
+    d->movies.interruptAtClose();
     d->stills.RequestInterruption();
-    d->cutter.interruptQuietly();
+    // A cut under way, or a burst still asked about, is cut no further.
+    const bool cutting = d->cutter.interruptQuietly();
+    const bool asked = d->cutState.load() == CT6K4K_Confirm;
+    d->cutState.store(CT6K4K_Unknown);
     for (SerialJobs *jobs : {&d->queueJobs, &d->saverJobs, &d->readyJobs, &d->frameJobs, &d->startJobs})
         jobs->close();
+    // Counted once the frame worker has ended: a frame that comes back
+    // after the close is not stored, and stays on the card with the rest.
+    const int notCut = d->cutNum.load() - (cutting ? d->cutProgress.load() : 0);
+    if ((cutting || asked) && notCut > 0)
+        reportFramesNotCut(QString(), notCut, QStringLiteral("the program closed before the frames were cut"),
+                           TF_Closed);
     // A transfer left in a camera call stores no number when it comes back
     // (the settings may be gone by then): the number it took is stored now.
     runningNumber::persist(ApplicationData::getApplicationSettings());
@@ -165,6 +174,10 @@ void ObjectCopy::startObjectAdd(int handle)
         emit objectAddErrorNotify();
         const int target = adapter ? adapter->fileTarget() : Utilities::FLTG_Unknown;
         if (target != Utilities::FLTG_PcAndCamera && target != Utilities::FLTG_PcOnly)
+            return;
+        // A still's own transfer request, waiting behind, names it with
+        // its true cause: a camera gone tells neither kind nor name.
+        if (!described && adapter->transferRequestWaiting(quint32(handle)))
             return;
         const QString name = naming::safeBaseName(cameraFileName(adapter, uint(handle), QString()));
         const auto movieName = [&name](quint32 movie) {
@@ -239,8 +252,11 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
         }
         if (closeNamesIt)
             return;
-        const QString known = name.isEmpty() ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
-                                             : name;
+        if (cause == TF_CameraRead && adapter->objectCameraGone(quint32(handle), camera))
+            cause = TF_CameraGone;
+        const QString known = name.isEmpty() && cause != TF_CameraGone
+                                  ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
+                                  : name;
         reportFailure(camera, known, reason, cause);
     });
     uint associationType = 0;
@@ -280,7 +296,19 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
 
 void ObjectCopy::startCut6K4KReady(int, const QString &uuid)
 {
-    d->readyJobs.post([d = d, uuid] { d->cutter.ready(uuid); });
+    d->readyJobs.post([d = d, uuid] {
+        const Cut6K4KWorkers::Offer offer = d->cutter.ready(uuid);
+        if (offer.frames < 0)
+            return;
+        if (!offer.endsCut)
+            return d->cutter.ask(offer.frames);
+        // The count of the cut it ends comes after the frames announced
+        // before, which tell of themselves; the new question after it.
+        d->frameJobs.post([d, frames = offer.frames] {
+            d->cutter.endCut(QString(), Cut6K4KWorkers::newBurst(), TF_NewBurst);
+            d->cutter.ask(frames);
+        });
+    });
 }
 
 void ObjectCopy::startCut6K4KData(int)

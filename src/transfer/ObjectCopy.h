@@ -73,7 +73,11 @@ public:
         TF_LeftHidden = 8,
         TF_NotSelected = 9,   // a camera not selected made the 6K/4K burst (left on the camera)
         TF_ExposureOpen = 10, // the camera did not end the exposure the close ended
-        TF_DisplayGone = 11   // the program ended with its display, told at the next start
+        TF_CameraGone = 11,   // the camera was disconnected before it handed the file over
+        // the camera offered another 6K/4K burst before these frames were
+        // cut (left on the camera)
+        TF_NewBurst = 12,
+        TF_DisplayGone = 13   // the program ended with its display, told at the next start
     };
     Q_ENUM(TransferFailure)
 

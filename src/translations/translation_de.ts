@@ -4048,6 +4048,10 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>ein Foto</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>ein Video</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>der Speicherordner kann nicht angelegt oder beschrieben werden</translation>
     </message>
@@ -4086,6 +4090,14 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>Einzelbilder werden nur aus der ausgewählten Kamera herausgeschnitten</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>die Kamera wurde getrennt, bevor sie es übergab</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>die Kamera bot ein weiteres 6K/4K-Foto an, bevor diese herausgeschnitten waren</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

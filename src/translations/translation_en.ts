@@ -4048,6 +4048,10 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>a picture</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>a movie</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>the storage folder cannot be created or written to</translation>
     </message>
@@ -4086,6 +4090,14 @@ Until they can be saved, the numbering of the picture files, the preferences and
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>frames are cut only from the selected camera</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>the camera was disconnected before it handed it over</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>the camera offered another 6K/4K photo before these were cut</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

@@ -4048,6 +4048,10 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>una foto</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>una grabación de vídeo</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>no se puede crear la carpeta de almacenamiento ni escribir en ella</translation>
     </message>
@@ -4086,6 +4090,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>los fotogramas solo se recortan de la cámara seleccionada</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>la cámara se desconectó antes de entregarla</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>la cámara ofreció otra foto 6K/4K antes de recortar estos</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

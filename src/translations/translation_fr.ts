@@ -4048,6 +4048,10 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>une photo</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>une vidéo</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>impossible de créer le dossier d'enregistrement ou d'y écrire</translation>
     </message>
@@ -4086,6 +4090,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>les images ne sont découpées que depuis l'appareil sélectionné</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>l&apos;appareil a été déconnecté avant de la transmettre</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>l&apos;appareil a proposé une autre photo 6K/4K avant que celles-ci soient découpées</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

@@ -4048,6 +4048,10 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>una foto</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>una ripresa video</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>impossibile creare la cartella di archiviazione o scrivervi</translation>
     </message>
@@ -4086,6 +4090,14 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>i fotogrammi si ritagliano solo dalla fotocamera selezionata</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>la fotocamera è stata scollegata prima di consegnarla</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>la fotocamera ha offerto un&apos;altra foto 6K/4K prima che questi fossero ritagliati</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

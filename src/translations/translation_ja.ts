@@ -4048,6 +4048,10 @@
         <translation>写真</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>動画</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>保存先フォルダーを作成できないか、書き込みできません</translation>
     </message>
@@ -4086,6 +4090,14 @@
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>コマの切り出しは選択中のカメラからのみ行います</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>受け取る前にカメラの接続が切れました</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>切り出す前にカメラが次の6K/4Kフォトを用意しました</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

@@ -4048,6 +4048,10 @@
         <translation>снимок</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>видеоролик</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>не удаётся создать папку для сохранения или записать в неё</translation>
     </message>
@@ -4086,6 +4090,14 @@
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>кадры вырезаются только из выбранной камеры</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>камера была отключена, не успев его передать</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>камера предложила другое фото 6K/4K, прежде чем эти кадры были вырезаны</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

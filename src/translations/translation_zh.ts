@@ -4048,6 +4048,10 @@
         <translation>一张照片</translation>
     </message>
     <message>
+        <source>transfer_failed_no_name_movie</source>
+        <translation>一段视频</translation>
+    </message>
+    <message>
         <source>transfer_failed_folder</source>
         <translation>无法创建或写入保存文件夹</translation>
     </message>
@@ -4086,6 +4090,14 @@
     <message>
         <source>transfer_failed_not_selected</source>
         <translation>仅从所选相机中截取帧</translation>
+    </message>
+    <message>
+        <source>transfer_failed_camera_gone</source>
+        <translation>相机在传送该照片前已断开连接</translation>
+    </message>
+    <message>
+        <source>transfer_failed_new_burst</source>
+        <translation>在截取这些帧之前，相机提供了另一张6K/4K照片</translation>
     </message>
     <message>
         <source>transfer_failed_exposure_open</source>

@@ -108,6 +108,7 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // termination signal.
 enum class Held {
     Still,
+    StillMovieBehind, // a movie of the same camera announced behind the held still
     Movie,
     Start6K4K,
     Search,
@@ -618,6 +619,7 @@ void TestShutdown::heldTransferAtClose_data()
         {"format", "Get_Object_FormatType", Held::Still, 1, natural},
         {"size", "Get_Object_DataSize", Held::Still, 1, natural},
         {"file name", "Get_Object_FileName", Held::Still, 1, natural},
+        {"JPEG, a movie announced behind it", "Get_Object", Held::StillMovieBehind, 1, natural},
         {"movie chunk, import cancelled", "Get_Partial_ObjectEx", Held::Movie, 5, qint64(3 << 20)},
         {"6K/4K start", "Rec_Ctrl_4K6K", Held::Start6K4K, 0, 3},
         {"6K/4K start after a camera's count of 2147483647", "Rec_Ctrl_4K6K", Held::Start6K4K, 0, INT_MAX},
@@ -770,6 +772,8 @@ void TestShutdown::heldTransferAtClose()
         int named = 0;
         if (held == Held::Still)
             named = 2;
+        else if (held == Held::StillMovieBehind)
+            named = 3;
         else if (held == Held::NetworkDisconnect || held == Held::StoreLocation)
             named = 1;
         if (named > 0)
@@ -1138,6 +1142,7 @@ void TestShutdown::heldTransferAtClose()
     kvrsim::delayNext(call.toStdString(), 1, 3'600'000, kvrsim::uuidOf(cameras[0]));
     switch (held) {
     case Held::Still:
+    case Held::StillMovieBehind:
         (void)kvrsim::addObject(cameras[0], format, size);
         break;
     case Held::Movie:
@@ -1154,10 +1159,27 @@ void TestShutdown::heldTransferAtClose()
     QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
     if (held == Held::Movie) // the photographer gives up on the stuck import
         owners->copy.setObjectAddState(ObjectCopy::OAS_Movie_Stop);
-    if (held == Held::Still) // another camera's picture waits behind the held one
+    if (held == Held::Still || held == Held::StillMovieBehind) // another camera's picture waits behind the held one
         QVERIFY(pictureWaitsBehind(*adapter, cameras[1]));
+    if (held == Held::StillMovieBehind) {
+        QTRY_VERIFY_WITH_TIMEOUT(adapter->fileTarget() == Utilities::FLTG_PcOnly
+                                     || adapter->fileTarget() == Utilities::FLTG_PcAndCamera,
+                                 kWaitMs);
+        // Behind a still of its own camera, whose request names it.
+        (void)kvrsim::addObject(cameras[0], format, size);
+        (void)kvrsim::addObject(cameras[0], 5, 1 << 20);
+        kvrsim::flush();
+    }
 
     QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
+    if (held == Held::StillMovieBehind) {
+        // The movie the close never offered is named with the pictures.
+        const QVariantList givenUp = adapter->picturesGivenUpAtClose();
+        QCOMPARE(givenUp.size(), 4);
+        QCOMPARE(int(std::count_if(givenUp.begin(), givenUp.end(),
+                                   [](const QVariant &p) { return p.toMap().value("movie").toBool(); })),
+                 1);
+    }
     if (held == Held::Still) {
         // The box names both before the program ends: the held one as its
         // camera's (unless the call held is the announcement's, ahead of

@@ -133,12 +133,17 @@ TestCase {
         return [
             { tag: "empty list: no question", listed: 0, dropped: 1, errors: 0, files: 0 },
             { tag: "a dropped object", listed: 1, dropped: 1, errors: 0, files: 1 },
-            { tag: "an unreadable object", listed: 1, dropped: 0, errors: 1, files: 1 }
+            { tag: "an unreadable object", listed: 1, dropped: 0, errors: 1, files: 1 },
+            // its movie listed after the wait for it gave up, or after a
+            // still the camera handed over while it recorded
+            { tag: "a movie late", listed: 0, dropped: 0, errors: 0, files: 1, late: true },
+            { tag: "a still while recording", listed: 0, dropped: 1, errors: 0, files: 1, recording: true }
         ]
     }
     function test_offerCounts(data) {
+        ctl.recording = !!data.recording
         ctl.armMovieWatch()
-        for (var i = 0; i < data.listed + data.dropped + data.errors; ++i)
+        for (var i = 0; i < data.listed + data.dropped + data.errors + (data.late ? 1 : 0); ++i)
             ctl.notifyObjectAdd()
         for (var l = 0; l < data.listed; ++l)
             offerMovie(20 + l, 10)
@@ -146,6 +151,17 @@ TestCase {
             objectcopy.objectAddDroppedNotify(30 + d)
         for (var e = 0; e < data.errors; ++e)
             objectcopy.objectAddErrorNotify()
+        if (data.late) {
+            tryCompare(copyFlagSpy, "count", 1, 6000)
+            offerMovie(50, 10)
+        }
+        if (data.recording) {
+            // The still's silence passes while the recording runs.
+            wait(ctl.lastObjectAddInterval + 300)
+            ctl.recording = false
+            ctl.notifyObjectAdd()
+            offerMovie(51, 10)
+        }
         compare(ctl.currentAddedFileCount, 0)
         if (data.files === 0) {
             tryCompare(copyFlagSpy, "count", 1, 2000)

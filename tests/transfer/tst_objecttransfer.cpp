@@ -1211,6 +1211,7 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("6K/4K frame",       "GetEventTag",                 1, "saved");
     row("6K/4K frame of 0 bytes", "",                       0, "named", read);
     row("RAW+JPEG, PC only, JPEG set meanwhile", "",        0, "saved");
+    row("burst, camera gone", "",                           0, "named", ObjectCopy::TF_CameraGone);
     const int unoffered = ObjectCopy::TF_MovieNotOffered;
     row("movie",             "Get_Object_FormatType",       1, "error", unoffered);
     row("movie",             "Get_Object_DataSize",         1, "error", unoffered);
@@ -1253,6 +1254,22 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         // The dialog's end leaves nothing behind, and the next movie comes.
         QCOMPARE(entries(folder()).size(), end == "saved" ? 1 : 0);
         QCOMPARE(copyMovie(), QStringLiteral("saved"));
+        return;
+    }
+    if (kind.startsWith("burst")) {
+        // Three stills announced, the camera gone before the program reads
+        // one: each is named once, by its own request, with the true cause.
+        setCamera(1, 0, 0, true);
+        DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
+        for (int i = 0; i < 3; ++i)
+            kvrsim::addObject(m_index, 1, 4096);
+        for (const char *gone : {"Get_Object_FormatType", "Get_Object_AssociatType", "Get_Object_FileName"})
+            kvrsim::failNext(gone, 100, 0, KVR_ERR_NO_DEVICE, m_uuid.toStdString());
+        m_fixture.deliverAndRun();
+        QCOMPARE(failed.count(), 3);
+        for (const QList<QVariant> &line : failed)
+            QCOMPARE(line.at(3).toInt(), cause);
         return;
     }
     if (kind.startsWith("6K/4K")) {
@@ -1467,9 +1484,14 @@ void TestObjectTransfer::shutdownMidMovieLeavesNothing()
     m_copy->setMovieHandle(handle);
     m_copy->setObjectAddState(ObjectCopy::OAS_Movie_Start);
     QTRY_COMPARE(progress.count(), 1);
-    // Joined on return: nothing half-written is left behind.
+    // Joined on return: nothing half-written is left behind, and the movie
+    // it cut short is named, as on the camera's card.
+    QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
     m_copy->stopWorkers();
     QCOMPARE(entries(folder()), QStringList());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(3).toInt(), int(ObjectCopy::TF_CutShort));
+    QVERIFY(failed.at(0).at(0).toString().endsWith(".MP4"));
     QVERIFY(callCount(m_index, "Get_Partial_ObjectEx") < 3);
 }
 
@@ -1570,6 +1592,10 @@ void TestObjectTransfer::cutting_data()
     QTest::newRow("burst of a camera not selected") << QStringList() << 3u << "other" << none << none << 0 << 0 << 3;
     QTest::newRow("burst of a camera not selected that tells no count")
         << QStringList() << 3u << "other, no count" << none << none << 0 << 0 << 0;
+    // Whatever ends a cut under way or a burst asked about: the frames not
+    // cut are counted (the other columns are not used).
+    for (const char *end : {"second burst, cut", "second burst, not cut", "closed while cutting", "closed while asked"})
+        QTest::newRow(end) << QStringList() << 30u << end << none << none << 0 << 0 << 0;
 }
 
 void TestObjectTransfer::cutting()
@@ -1624,6 +1650,34 @@ void TestObjectTransfer::cutting()
     kvrsim::offerCut(m_index, offered);
     QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm));
     QCOMPARE(m_copy->cut6K4KDataNum(), int(std::min<uint>(offered, INT_MAX)));
+    if (fault.startsWith("second") || fault.startsWith("closed")) {
+        if (!fault.endsWith("asked")) {
+            // Read slowly enough that the end comes part way.
+            kvrsim::delayNext("4k6k_Cutting_Get_StreamFrame_data", int(offered), 40);
+            m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
+            QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KDataProgress() >= 2));
+        }
+        const bool second = fault.startsWith("second");
+        if (second)
+            kvrsim::offerCut(m_index, 4);
+        else
+            m_copy->stopWorkers();
+        QTRY_VERIFY((m_fixture.deliverAndRun(), counted.count() == 1));
+        // Each frame of the first burst is cut, named, or counted.
+        const int cut = int(pictures(folder()).size());
+        QCOMPARE(cut + failed.count() + counted.at(0).at(0).toInt(), int(offered));
+        QCOMPARE(counted.at(0).at(3).toInt(), int(second ? ObjectCopy::TF_NewBurst : ObjectCopy::TF_Closed));
+        if (!second)
+            return;
+        QTRY_VERIFY(m_copy->cut6K4KState() == ObjectCopy::CT6K4K_Confirm && m_copy->cut6K4KDataNum() == 4);
+        const bool yes = fault.endsWith(", cut");
+        m_copy->setCut6K4KState(yes ? ObjectCopy::CT6K4K_Start : ObjectCopy::CT6K4K_Cancel);
+        if (yes)
+            QTRY_VERIFY((m_fixture.deliverAndRun(), m_copy->cut6K4KDataProgress() == 4));
+        QCOMPARE(int(pictures(folder()).size()), cut + (yes ? 4 : 0));
+        QCOMPARE(counted.count(), 1);
+        return;
+    }
     if (fault == "oversized")
         kvrsim::setNextFrameSize(m_index, ObjectCopy::kFrameBufferSize + 1);
     m_copy->setCut6K4KState(ObjectCopy::CT6K4K_Start);
