@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "KvrSim.h"
@@ -98,6 +101,8 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // named them, or is mirrored to a camera whose files come first.
 // Last, a termination signal comes while slow pictures are on their way,
 // or a second one while the close waits for a picture held in its read.
+// Or the whole program is held (stopped) during the close's wait, longer
+// than the wait's limits, while a picture's read is in flight.
 enum class Held {
     Still,
     Movie,
@@ -120,7 +125,8 @@ enum class Held {
     BulbAnnouncedLate,
     BulbMirrored,
     Signalled,
-    SignalledTwice
+    SignalledTwice,
+    Paused
 };
 
 // Set once the close's wait for the pictures has begun.
@@ -629,6 +635,8 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("Get_Partial_Object") << Held::SlowPictures << 2u << qint64(kvrsim::NaturalSize) << false;
     QTest::newRow("RAW burst of two cameras on its way, each chunk longer than the time limit")
         << QStringLiteral("Get_Partial_Object") << Held::SlowerReads << 2u << qint64(kvrsim::NaturalSize) << false;
+    QTest::newRow("RAW burst of two cameras on its way, the program stopped and continued during the close's wait")
+        << QStringLiteral("Get_Partial_Object") << Held::Paused << 2u << qint64(kvrsim::NaturalSize) << false;
     const struct
     {
         const char *name;
@@ -685,7 +693,7 @@ void TestShutdown::heldTransferAtClose()
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
         const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen
-                              || held == Held::Signalled;
+                              || held == Held::Signalled || held == Held::Paused;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
                  held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
                      && held != Held::SignalledTwice);
@@ -851,7 +859,7 @@ void TestShutdown::heldTransferAtClose()
     const std::vector<int> cameras = kvrsim::cameras();
     QVERIFY(cameras.size() >= 2);
     const bool signalled = held == Held::Signalled || held == Held::SignalledTwice;
-    if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled) {
+    if (held == Held::SlowPictures || held == Held::SlowerReads || held == Held::Paused || bulb(held) || signalled) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
         // they take longer than the stop's time limit, each chunk less, or
@@ -935,7 +943,7 @@ void TestShutdown::heldTransferAtClose()
                                                          : kChildStopLimitMs / 2;
         // The longer chunk: the first is held until the close's wait has
         // been seen to go on past the time limit.
-        if (held == Held::SlowerReads)
+        if (held == Held::SlowerReads || held == Held::Paused)
             kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
         kvrsim::delayNext(call.toStdString(), kSlowPictures, chunkMs);
         for (int i = 0; i < kSlowPictures; ++i)
@@ -961,6 +969,34 @@ void TestShutdown::heldTransferAtClose()
             QVERIFY(waited.wait(kWaitMs));
             QCOMPARE(waited.at(0).at(0).toBool(), true);
             WorkerThread::setStopTimeLimit(kChildStopLimitMs);
+        }
+        if (held == Held::Paused) {
+            // As a stop from the terminal, a debugger or a machine stalled
+            // by swapping: the whole program is held longer than the wait's
+            // limits (a read's too), the read still in flight, then goes on.
+            QSignalSpy waited(adapter->pictureWait(), &PictureWait::ended);
+            QVERIFY(adapter->pictureWait()->start());
+            const pid_t program = ::getpid();
+            const pid_t holder = ::fork();
+            QVERIFY(holder >= 0);
+            if (holder == 0) {
+                constexpr int pauseMs = 3 * kChildReadLimitMs / 2;
+                ::kill(program, SIGSTOP);
+                timespec pause{pauseMs / 1000, (pauseMs % 1000) * 1'000'000L};
+                while (::nanosleep(&pause, &pause) != 0) {
+                }
+                ::kill(program, SIGCONT);
+                ::_exit(0);
+            }
+            int status = 0;
+            while (::waitpid(holder, &status, 0) < 0 && errno == EINTR) {
+            }
+            // The wait goes on over the next looks, then ends on the pictures.
+            QVERIFY2(!waited.wait(4 * PictureWait::kLookMs), "the pause was taken for the cameras' silence");
+            kvrsim::clearInjections();
+            kvrsim::delayNext(call.toStdString(), kSlowPictures - 1, chunkMs);
+            QVERIFY(waited.wait(kWaitMs));
+            QCOMPARE(waited.at(0).at(0).toBool(), true);
         }
         if (signalled) {
             // No interface: the signal's close waits for the pictures and
