@@ -113,7 +113,9 @@ int main(int argc, char **argv)
         std::printf("%d lines: answered after %.1f ms\n", sizes[i], answered[i]);
         std::fflush(stdout);
     }
-    const double once = baseline(engine, notice->property("text").toString());
+    QVariant text;
+    QMetaObject::invokeMethod(notice, "text", Q_RETURN_ARG(QVariant, text));
+    const double once = baseline(engine, text.toString());
     std::printf("the same %d lines laid out once: %.1f ms\n", sizes[2], once);
     // The growth from 1,200 to 2,160 lines: 1.8 for a cost that grows with
     // the lines, 3.2 and more for one that grows with their square.

@@ -35,3 +35,11 @@ function fill(template, values) {
 function moreLine(more, moreTemplate) {
     return more > 0 ? fill(moreTemplate, [more]) : ""
 }
+
+// Plain text: camera names and paths are shown as they are.
+function text(notice, intro, moreTemplate) {
+    var parts = [intro].concat(notice.lines)
+    if (notice.more > 0)
+        parts.push(moreLine(notice.more, moreTemplate))
+    return parts.join("\n")
+}

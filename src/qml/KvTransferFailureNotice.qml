@@ -45,11 +45,12 @@ Window {
     property int more: 0
     readonly property string intro: closing ? qsTr("transfer_failed_intro_close") : qsTr("transfer_failed_intro")
     readonly property string moreLine: Failure.moreLine(more, qsTr("transfer_failed_more"))
-    // The whole notice as one text, plain: camera names and paths as they
-    // are. Held as the script engine's own string, which grows by a line
-    // without the text so far being copied.
-    property var linesText: ""
-    readonly property var text: intro + linesText + (more > 0 ? "\n" + moreLine : "")
+    // The whole notice as one text, made when asked: a text that grew with
+    // every line would cost the script engine's collector the whole text
+    // again for each line.
+    function text() {
+        return Failure.text(notice, intro, qsTr("transfer_failed_more"))
+    }
     readonly property string fontFamily: utilities.getFontFamily()
     property alias okButton: ok
 
@@ -102,12 +103,10 @@ Window {
             startAfresh()
         var line = lineText(filePath, reason, camera, cause, onCamera, cardKeeps)
         Failure.add(notice, line)
-        if (notice.more > more) {
+        if (notice.more > more)
             more = notice.more
-        } else {
+        else
             shownLines.append({ line: line })
-            linesText += "\n" + line
-        }
         if (!visible && !closing) {
             showWaiting()
             // On a screen with no manager nothing hands a new window the
@@ -121,7 +120,6 @@ Window {
     function startAfresh() {
         notice = Failure.newNotice()
         shownLines.clear()
-        linesText = ""
         more = 0
     }
 

@@ -480,7 +480,7 @@ TestCase {
         tryCompare(o.closeBox, "visible", true, 5000)
         compare(log, data.log)
         compare(o.closeBox.modality, Qt.ApplicationModal)
-        compare(o.closeBox.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
+        compare(o.closeBox.text().split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
                                              .concat(data.box))
         answer(o.closeBox, data.answerKeys)
         compareLogSoon(data.log.concat(["quit"]))

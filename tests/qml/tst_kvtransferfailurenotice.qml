@@ -43,7 +43,7 @@ TestCase {
         for (var i = 0; i < data.count; ++i)
             objectcopy.objectTransferFailed("P" + i + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full, true,
                                             false)
-        var lines = notice.text.split("\n")
+        var lines = notice.text().split("\n")
         compare(lines.length, 1 + data.count - data.more + (data.more > 0 ? 1 : 0))
         compare(lines[1], line(0))
         var last = data.more > 0 ? qsTranslate("KvTransferFailureNotice", "transfer_failed_more").replace("%1", data.more)
@@ -66,12 +66,12 @@ TestCase {
             objectcopy.objectTransferFailed("P10000" + (10 + i) + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full,
                                             true, true)
         tryCompare(notice, "visible", true)
-        compare(notice.text.split("\n").length, 27)
+        compare(notice.text().split("\n").length, 27)
         verify(notice.height <= notice.screen.desktopAvailableHeight, notice.height)
         var list = findChild(notice.contentItem, "noticeList")
         waitForItemPolished(list)
         verify(list.contentHeight > list.height)
-        compare(lastShown(list, false), notice.text.split("\n")[26])
+        compare(lastShown(list, false), notice.text().split("\n")[26])
     }
 
     // The last line of the list, scrolled to its end, whole in view. The
@@ -127,13 +127,13 @@ TestCase {
         tryCompare(notice, "visible", true)
         compare(notice.modality, Qt.NonModal)
         objectcopy.startObjectReqTransfer(0x7FFF0002, uuid)
-        compare(notice.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), line, line])
+        compare(notice.text().split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), line, line])
         // once closed, the next failure starts a notice of its own
         mouseClick(notice.okButton)
         verify(!notice.visible)
         objectcopy.startObjectReqTransfer(0x7FFF0003, uuid)
         tryCompare(notice, "visible", true)
-        compare(notice.text.split("\n").length, 2)
+        compare(notice.text().split("\n").length, 2)
     }
 
     // A notice of a window put away (a lost camera took the main window)
@@ -164,7 +164,7 @@ TestCase {
         deviceAdapter.adp_KVR_func_api_Rec_Ctrl_Release_one_shot()
         tryCompare(notice, "visible", true, 5000)
         // The picture by its name on the camera, to be found on the card.
-        var line = notice.text.split("\n")[1]
+        var line = notice.text().split("\n")[1]
         compare(line.replace(/P\d{7}\.JPG/, "P.JPG"), cameraName + ": the storage folder cannot be created or written "
                 + "to \u2013 picture P.JPG was not saved on the computer; the camera's card keeps it.")
     }
@@ -216,7 +216,7 @@ TestCase {
         else
             objectcopy.objectTransferFailed(data.path, data.detail || "No space left on device", "A1", data.cause,
                                             data.onCamera, data.cardKeeps)
-        compare(notice.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), data.line])
-        verify(notice.text.indexOf("check the cameras") < 0)
+        compare(notice.text().split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), data.line])
+        verify(notice.text().indexOf("check the cameras") < 0)
     }
 }
