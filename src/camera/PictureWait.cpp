@@ -38,7 +38,10 @@ bool PictureWait::start()
     if (m_remaining == 0)
         return false;
     m_lastProgress = m_progress();
-    m_sinceProgress.start();
+    m_clock.start();
+    m_lastLookMs = 0;
+    m_progressMs = 0;
+    m_heldCount = 0;
     m_timer.start();
     emit waitingChanged(true);
     return true;
@@ -57,17 +60,26 @@ void PictureWait::reset()
 
 void PictureWait::look()
 {
+    const qint64 now = m_clock.elapsed();
+    const qint64 late = now - m_lastLookMs - kLookMs;
+    m_lastLookMs = now;
+    if (late > kHeldMs) {
+        m_held[m_heldCount % kHeldKept] = {now, late};
+        ++m_heldCount;
+    }
     setRemaining(m_count());
     if (m_remaining == 0) {
         end(true);
         return;
     }
     const quint64 progress = m_progress();
-    const qint64 reading = m_reading();
+    qint64 reading = m_reading();
+    if (reading >= 0)
+        reading -= heldSince(now - reading);
     if (progress != m_lastProgress || (reading >= 0 && reading < readTimeLimitMs())) {
         m_lastProgress = progress;
-        m_sinceProgress.start();
-    } else if (m_sinceProgress.hasExpired(WorkerThread::stopTimeLimitMs())) {
+        m_progressMs = now;
+    } else if (now - m_progressMs - heldSince(m_progressMs) > WorkerThread::stopTimeLimitMs()) {
         m_gaveUp = true;
         qWarning("PictureWait: no picture moved for %d ms; the close goes on without the %d left",
                  WorkerThread::stopTimeLimitMs(), m_remaining);
@@ -85,6 +97,15 @@ bool PictureWait::waitHere()
         look();
     }
     return m_remaining == 0;
+}
+
+qint64 PictureWait::heldSince(qint64 sinceMs) const
+{
+    qint64 held = 0;
+    for (int i = 0; i < qMin(m_heldCount, kHeldKept); ++i)
+        if (m_held[i].endMs > sinceMs)
+            held += qMin(m_held[i].ms, m_held[i].endMs - sinceMs);
+    return held;
 }
 
 void PictureWait::end(bool complete)

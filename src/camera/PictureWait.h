@@ -19,7 +19,10 @@ namespace kavrotether {
 // a slow network takes longer than the time limit, and only the library's
 // own time-out says the camera is silent. It lives on the interface's
 // thread and only looks at what it is given, so it never waits on a lock or
-// a thread.
+// a thread. The cameras' silence is counted only over time the program ran:
+// a look that comes far later than its interval finds the program was held
+// (stopped by a signal or a debugger, or stalled by swapping), and that gap
+// counts neither as silence nor as the read's age.
 class PictureWait : public QObject
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ class PictureWait : public QObject
 public:
     // How often the counts are looked at while waiting.
     static constexpr int kLookMs = 50;
+    // A look this much later than its interval finds the program was held.
+    static constexpr int kHeldMs = 250;
 
     // The longest the library itself waits for one camera call (a network
     // camera's); a read in flight counts as movement for that long.
@@ -72,12 +77,26 @@ private:
     void look();
     void end(bool complete);
     void setRemaining(int remaining);
+    // The time the program was held since `sinceMs` on m_clock.
+    qint64 heldSince(qint64 sinceMs) const;
 
     std::function<int()> m_count;
     std::function<quint64()> m_progress;
     std::function<qint64()> m_reading;
     QTimer m_timer;
-    QElapsedTimer m_sinceProgress;
+    QElapsedTimer m_clock;
+    qint64 m_lastLookMs = 0;
+    qint64 m_progressMs = 0;
+    // The times the program was held while waiting: when each ended, and
+    // for how long; the latest few (a read's age reaches back no further).
+    struct Held
+    {
+        qint64 endMs;
+        qint64 ms;
+    };
+    static constexpr int kHeldKept = 16;
+    Held m_held[kHeldKept] = {};
+    int m_heldCount = 0;
     quint64 m_lastProgress = 0;
     int m_remaining = 0;
     // Asked by the close's stop steps, which may run off this thread.

@@ -12,10 +12,14 @@ function newNotice() {
     return { lines: [], more: 0 }
 }
 
+// Adds in place: the lines already there are neither copied nor built
+// again, so a flood of failures costs each line once.
 function add(notice, line) {
     if (notice.lines.length < shownLines)
-        return { lines: notice.lines.concat([line]), more: notice.more }
-    return { lines: notice.lines, more: notice.more + 1 }
+        notice.lines.push(line)
+    else
+        notice.more += 1
+    return notice
 }
 
 // "%1".."%9" of `template` replaced in one pass, so a camera name or path
@@ -27,10 +31,15 @@ function fill(template, values) {
     })
 }
 
+// The line that counts the `more` lines not shown, "" while each is.
+function moreLine(more, moreTemplate) {
+    return more > 0 ? fill(moreTemplate, [more]) : ""
+}
+
 // Plain text: camera names and paths are shown as they are.
 function text(notice, intro, moreTemplate) {
     var parts = [intro].concat(notice.lines)
     if (notice.more > 0)
-        parts.push(fill(moreTemplate, [notice.more]))
+        parts.push(moreLine(notice.more, moreTemplate))
     return parts.join("\n")
 }

@@ -36,10 +36,22 @@ Window {
     property bool closing: false
     // Whether the transfers' failures come here.
     property bool following: !closing
+    // The lines kept and the count of the rest. A line that comes is laid
+    // out on its own, and only when it comes into view: those shown are not
+    // built again, so a flood of failures from twelve cameras on a full disk
+    // costs each line once and the program keeps answering.
     property var notice: Failure.newNotice()
-    readonly property string text: Failure.text(notice, closing ? qsTr("transfer_failed_intro_close")
-                                                                : qsTr("transfer_failed_intro"),
-                                                qsTr("transfer_failed_more"))
+    ListModel { id: shownLines }
+    property int more: 0
+    readonly property string intro: closing ? qsTr("transfer_failed_intro_close") : qsTr("transfer_failed_intro")
+    readonly property string moreLine: Failure.moreLine(more, qsTr("transfer_failed_more"))
+    // The whole notice as one text, made when asked: a text that grew with
+    // every line would cost the script engine's collector the whole text
+    // again for each line.
+    function text() {
+        return Failure.text(notice, intro, qsTr("transfer_failed_more"))
+    }
+    readonly property string fontFamily: utilities.getFontFamily()
     property alias okButton: ok
 
     function reasonText(cause, detail) {
@@ -96,8 +108,13 @@ Window {
         // A notice the user closed starts afresh; the close's box collects
         // until it is shown, once.
         if (!visible && !closing)
-            notice = Failure.newNotice()
-        notice = Failure.add(notice, lineText(filePath, reason, camera, cause, onCamera, cardKeeps, movie))
+            startAfresh()
+        var line = lineText(filePath, reason, camera, cause, onCamera, cardKeeps, movie)
+        Failure.add(notice, line)
+        if (notice.more > more)
+            more = notice.more
+        else
+            shownLines.append({ line: line })
         if (!visible && !closing) {
             showWaiting()
             // On a screen with no manager nothing hands a new window the
@@ -106,6 +123,12 @@ Window {
             if (Qt.application.state === Qt.ApplicationActive)
                 requestActivate()
         }
+    }
+
+    function startAfresh() {
+        notice = Failure.newNotice()
+        shownLines.clear()
+        more = 0
     }
 
     // The close's box, shown when it has anything to say; false when not.
@@ -128,6 +151,8 @@ Window {
     // Shown through its property, which the window keeps when the window
     // it belongs to is hidden or shown again.
     function showWaiting() {
+        // Its height from its lines before it maps, not a turn after.
+        list.forceLayout()
         answerHold.count = 1
         visible = true
     }
@@ -148,30 +173,41 @@ Window {
 
     // Every line can be read: a long list scrolls inside a box that keeps
     // its button on the screen.
-    Flickable {
+    component NoticeLine: Text {
+        width: list.width - 12
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#dddddd"
+        font.pixelSize: 13
+        font.family: root.fontFamily
+    }
+    ListView {
         id: list
         objectName: "noticeList"
         x: 20
         y: 20
         width: root.width - 40
-        height: Math.min(body.height, Math.max(100, root.availableHeight * 0.6))
-        contentHeight: body.height
+        height: Math.min(contentHeight, Math.max(100, root.availableHeight * 0.6))
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
-
-        Text {
-            id: body
-            objectName: "noticeText"
-            width: list.width - 12
-            text: root.text
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: "#dddddd"
-            font.pixelSize: 13
-            font.family: utilities.getFontFamily()
+        model: shownLines
+        header: NoticeLine {
+            text: root.intro
+        }
+        delegate: NoticeLine {
+            required property string line
+            text: line
+        }
+        // Once lines are only counted, the count is the last line.
+        footer: root.more > 0 ? countedRest : null
+        Component {
+            id: countedRest
+            NoticeLine {
+                text: root.moreLine
+            }
         }
     }
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -29,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -106,6 +109,8 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // twice while a camera takes new firmware. Or the display goes while the
 // pictures come slowly, while one is held in its read, or a moment after a
 // termination signal.
+// Or the whole program is held (stopped) during the close's wait, longer
+// than the wait's limits, while a picture's read is in flight.
 enum class Held {
     Still,
     StillMovieBehind, // a movie of the same camera announced behind the held still
@@ -135,7 +140,8 @@ enum class Held {
     SignalledDuringFirmware,
     DisplayGone,
     DisplayGoneHeld,
-    DisplayGoneAfterSignal
+    DisplayGoneAfterSignal,
+    Paused
 };
 
 // Set once the close's wait for the pictures has begun.
@@ -645,6 +651,8 @@ void TestShutdown::heldTransferAtClose_data()
         << QStringLiteral("Get_Partial_Object") << Held::SlowPictures << 2u << qint64(kvrsim::NaturalSize) << false;
     QTest::newRow("RAW burst of two cameras on its way, each chunk longer than the time limit")
         << QStringLiteral("Get_Partial_Object") << Held::SlowerReads << 2u << qint64(kvrsim::NaturalSize) << false;
+    QTest::newRow("RAW burst of two cameras on its way, the program stopped and continued during the close's wait")
+        << QStringLiteral("Get_Partial_Object") << Held::Paused << 2u << qint64(kvrsim::NaturalSize) << false;
     const struct
     {
         const char *name;
@@ -737,7 +745,7 @@ void TestShutdown::heldTransferAtClose()
         const bool allSaved = held == Held::SlowPictures || held == Held::SlowerReads || held == Held::BulbOpen
                               || held == Held::Signalled || held == Held::LogoutTermThenHup
                               || held == Held::LogoutHupThenTerm || held == Held::DisplayGone
-                              || held == Held::DisplayGoneAfterSignal;
+                              || held == Held::DisplayGoneAfterSignal || held == Held::Paused;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
                  held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
                      && held != Held::SignalledTwice && held != Held::SignalledDuringFirmware && !display);
@@ -954,7 +962,7 @@ void TestShutdown::heldTransferAtClose()
     }
     const bool logout = held == Held::LogoutTermThenHup || held == Held::LogoutHupThenTerm;
     const bool signalled = held == Held::Signalled || held == Held::SignalledTwice || logout;
-    if (held == Held::SlowPictures || held == Held::SlowerReads || bulb(held) || signalled || display) {
+    if (held == Held::SlowPictures || held == Held::SlowerReads || held == Held::Paused || bulb(held) || signalled || display) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
         // they take longer than the stop's time limit, each chunk less, or
@@ -1038,7 +1046,7 @@ void TestShutdown::heldTransferAtClose()
                                                                                           : kChildStopLimitMs / 2;
         // The longer chunk: the first is held until the close's wait has
         // been seen to go on past the time limit.
-        if (held == Held::SlowerReads)
+        if (held == Held::SlowerReads || held == Held::Paused)
             kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
         kvrsim::delayNext(call.toStdString(), kSlowPictures, chunkMs);
         for (int i = 0; i < kSlowPictures; ++i)
@@ -1087,6 +1095,34 @@ void TestShutdown::heldTransferAtClose()
             }
             (void)QCoreApplication::exec();
             QFAIL("the display's end came back");
+        }
+        if (held == Held::Paused) {
+            // As a stop from the terminal, a debugger or a machine stalled
+            // by swapping: the whole program is held longer than the wait's
+            // limits (a read's too), the read still in flight, then goes on.
+            QSignalSpy waited(adapter->pictureWait(), &PictureWait::ended);
+            QVERIFY(adapter->pictureWait()->start());
+            const pid_t program = ::getpid();
+            const pid_t holder = ::fork();
+            QVERIFY(holder >= 0);
+            if (holder == 0) {
+                constexpr int pauseMs = 3 * kChildReadLimitMs / 2;
+                ::kill(program, SIGSTOP);
+                timespec pause{pauseMs / 1000, (pauseMs % 1000) * 1'000'000L};
+                while (::nanosleep(&pause, &pause) != 0) {
+                }
+                ::kill(program, SIGCONT);
+                ::_exit(0);
+            }
+            int status = 0;
+            while (::waitpid(holder, &status, 0) < 0 && errno == EINTR) {
+            }
+            // The wait goes on over the next looks, then ends on the pictures.
+            QVERIFY2(!waited.wait(4 * PictureWait::kLookMs), "the pause was taken for the cameras' silence");
+            kvrsim::clearInjections();
+            kvrsim::delayNext(call.toStdString(), kSlowPictures - 1, chunkMs);
+            QVERIFY(waited.wait(kWaitMs));
+            QCOMPARE(waited.at(0).at(0).toBool(), true);
         }
         if (signalled) {
             // No interface: the signal's close waits for the pictures and

@@ -496,7 +496,7 @@ TestCase {
         tryCompare(o.closeBox, "visible", true, 5000)
         compare(log, data.log)
         compare(o.closeBox.modality, Qt.ApplicationModal)
-        compare(o.closeBox.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
+        compare(o.closeBox.text().split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro_close")]
                                              .concat(data.box))
         answer(o.closeBox, data.answerKeys)
         compareLogSoon(data.log.concat(["quit"]))
@@ -529,8 +529,8 @@ TestCase {
         verify(!notice.visible)
         o.initWindows(true)
         compare(notice.notice.lines.length, 2)
-        verify(notice.text.indexOf("Studio-B: " + qsTranslate("KvTransferFailureNotice", "transfer_failed_display_gone"))
-               >= 0, notice.text)
+        verify(notice.text().indexOf("Studio-B: " + qsTranslate("KvTransferFailureNotice", "transfer_failed_display_gone"))
+               >= 0, notice.text())
         o.initWindows(true)
         compare(notice.notice.lines.length, 2)
         notice.visible = false

@@ -27,21 +27,36 @@ TestCase {
     }
 
     // Every picture of bursts over twelve cameras is named; only past what
-    // the notice keeps are the rest counted.
+    // the notice keeps are the rest counted. However many come, only the
+    // lines in view are laid out, and the list scrolls to its last line.
     function test_lines_beyond_the_shown_ones_are_counted_data() {
         return [
             { tag: "twelve cameras' bursts", count: 26, more: 0 },
-            { tag: "past what is kept", count: Failure.shownLines + 3, more: 3 }
+            { tag: "past what is kept", count: Failure.shownLines + 3, more: 3 },
+            { tag: "a flood of twelve cameras on a full disk", count: 2160, more: 160 }
         ]
     }
     function test_lines_beyond_the_shown_ones_are_counted(data) {
-        var n = Failure.newNotice()
+        function line(i) {
+            return notice.lineText("P" + i + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full, true, false)
+        }
         for (var i = 0; i < data.count; ++i)
-            n = Failure.add(n, "line " + i)
-        var lines = Failure.text(n, "intro", "and %1 more").split("\n")
+            objectcopy.objectTransferFailed("P" + i + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full, true,
+                                            false)
+        var lines = notice.text().split("\n")
         compare(lines.length, 1 + data.count - data.more + (data.more > 0 ? 1 : 0))
-        compare(lines[1], "line 0")
-        compare(lines[lines.length - 1], data.more > 0 ? "and 3 more" : "line " + (data.count - 1))
+        compare(lines[1], line(0))
+        var last = data.more > 0 ? qsTranslate("KvTransferFailureNotice", "transfer_failed_more").replace("%1", data.more)
+                                 : line(data.count - 1)
+        compare(lines[lines.length - 1], last)
+        var list = findChild(notice.contentItem, "noticeList")
+        waitForItemPolished(list)
+        var laidOut = 0
+        for (var c = 0; c < list.contentItem.children.length; ++c)
+            laidOut += list.contentItem.children[c].visible ? list.contentItem.children[c].height : 0
+        verify(laidOut <= list.height + 2 * (list.cacheBuffer || 0) + 200, laidOut)
+        compare(lastShown(list, data.more > 0), last)
+        verify(notice.height <= notice.screen.desktopAvailableHeight, notice.height)
     }
 
     // A notice of many lines stays on the screen, its button too, and its
@@ -51,12 +66,28 @@ TestCase {
             objectcopy.objectTransferFailed("P10000" + (10 + i) + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full,
                                             true, true)
         tryCompare(notice, "visible", true)
-        compare(notice.text.split("\n").length, 27)
+        compare(notice.text().split("\n").length, 27)
         verify(notice.height <= notice.screen.desktopAvailableHeight, notice.height)
         var list = findChild(notice.contentItem, "noticeList")
+        waitForItemPolished(list)
         verify(list.contentHeight > list.height)
-        list.contentY = list.contentHeight - list.height
-        compare(list.contentY + list.height, findChild(notice.contentItem, "noticeText").height)
+        compare(lastShown(list, false), notice.text().split("\n")[26])
+    }
+
+    // The last line of the list, scrolled to its end, whole in view. The
+    // list knows the height of the lines it has not laid out only roughly:
+    // its end is where it comes to rest.
+    function lastShown(list, counted) {
+        list.positionViewAtEnd()
+        for (var i = 0; i < 5 && !list.atYEnd; ++i) {
+            waitForItemPolished(list)
+            list.contentY = list.originY + list.contentHeight - list.height
+        }
+        waitForItemPolished(list)
+        var last = counted ? list.footerItem : list.itemAtIndex(list.count - 1)
+        verify(last.y >= list.contentY && last.y + last.height <= list.contentY + list.height + 1,
+               [last.y, last.height, list.contentY, list.height].join())
+        return last.text
     }
 
     property string uuid: ""
@@ -96,13 +127,13 @@ TestCase {
         tryCompare(notice, "visible", true)
         compare(notice.modality, Qt.NonModal)
         objectcopy.startObjectReqTransfer(0x7FFF0002, uuid)
-        compare(notice.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), line, line])
+        compare(notice.text().split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), line, line])
         // once closed, the next failure starts a notice of its own
         mouseClick(notice.okButton)
         verify(!notice.visible)
         objectcopy.startObjectReqTransfer(0x7FFF0003, uuid)
         tryCompare(notice, "visible", true)
-        compare(notice.text.split("\n").length, 2)
+        compare(notice.text().split("\n").length, 2)
     }
 
     // A notice of a window put away (a lost camera took the main window)
@@ -133,7 +164,7 @@ TestCase {
         deviceAdapter.adp_KVR_func_api_Rec_Ctrl_Release_one_shot()
         tryCompare(notice, "visible", true, 5000)
         // The picture by its name on the camera, to be found on the card.
-        var line = notice.text.split("\n")[1]
+        var line = notice.text().split("\n")[1]
         compare(line.replace(/P\d{7}\.JPG/, "P.JPG"), cameraName + ": the storage folder cannot be created or written "
                 + "to \u2013 picture P.JPG was not saved on the computer; the camera's card keeps it.")
     }
@@ -185,7 +216,7 @@ TestCase {
         else
             objectcopy.objectTransferFailed(data.path, data.detail || "No space left on device", "A1", data.cause,
                                             data.onCamera, data.cardKeeps)
-        compare(notice.text.split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), data.line])
-        verify(notice.text.indexOf("check the cameras") < 0)
+        compare(notice.text().split("\n"), [qsTranslate("KvTransferFailureNotice", "transfer_failed_intro"), data.line])
+        verify(notice.text().indexOf("check the cameras") < 0)
     }
 }
