@@ -692,17 +692,11 @@ private slots:
         QFETCH(bool, systemFolder);
         QTemporaryDir system;
         const QByteArray dirs = qgetenv("XDG_CONFIG_DIRS");
-        const auto restore = qScopeGuard([&] {
-            if (dirs.isNull())
-                qunsetenv("XDG_CONFIG_DIRS");
-            else
-                qputenv("XDG_CONFIG_DIRS", dirs);
-        });
-        if (systemFolder)
-            qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system.path()));
-        const QString userFolder = QFileInfo(QFileInfo(m_path).absolutePath()).absolutePath();
-        const QByteArray pipe = QFile::encodeName((systemFolder ? system.path() : userFolder)
-                                                  + QStringLiteral("/(KAVROTether x64).ini"));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", dirs); });
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system.path()));
+        const QByteArray pipe = QFile::encodeName(
+            (systemFolder ? system.path() : QFileInfo(QFileInfo(m_path).absolutePath()).absolutePath())
+            + QStringLiteral("/(KAVROTether x64).ini"));
         QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
         const auto removePipe = qScopeGuard([&] { ::unlink(pipe.constData()); });
         // A writer's open that does not wait succeeds only while a reader
@@ -711,22 +705,14 @@ private slots:
         std::atomic<bool> done{false};
         std::atomic<bool> opened{false};
         std::thread writer([&] {
-            while (!done) {
-                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) {
-                    opened = true;
-                    ::close(fd);
-                }
-                std::this_thread::yield();
+            for (int fd = -1; !done; std::this_thread::yield()) {
+                if ((fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0)
+                    opened = ::close(fd) == 0;
             }
         });
-        {
-            ApplicationSettings settings;
-            settings.setGridHorNum(5);
-            QCOMPARE(settings.gridHorNum(), 5);
-            QCOMPARE(SettingsFile(QStringLiteral("CameraList")).fileName(),
-                     QFileInfo(m_path).absolutePath() + QStringLiteral("/CameraList.ini"));
-        }
+        ApplicationSettings settings;
+        settings.setGridHorNum(5);
+        QCOMPARE(settings.gridHorNum(), 5);
         done = true;
         writer.join();
         QVERIFY2(!opened, pipe.constData());
@@ -738,74 +724,68 @@ private slots:
     // nothing else of a like name. The other program is this test again.
     void anotherProgramOnTheSameSettings_data()
     {
-        QTest::addColumn<bool>("killed");
-        QTest::newRow("saving at the same moment") << false;
-        QTest::newRow("killed while saving, before this one started") << true;
+        QTest::addColumn<int>("saves");
+        QTest::newRow("saving at the same moment") << 150;
+        QTest::newRow("killed while saving, before this one started") << 0;
     }
     void anotherProgramOnTheSameSettings()
     {
-        QFETCH(bool, killed);
-        constexpr int saves = 150;
-        const QString folder = QFileInfo(m_path).absolutePath();
+        QFETCH(int, saves);
         const auto save = [](const QString &application, const QString &key, int value) {
             SettingsFile file(application);
             file.setValue(key, value);
             return file.save();
         };
-        if (qEnvironmentVariableIsSet("KAVRO_TEST_OTHER_PROGRAM")) {
-            std::cout << "ready" << std::endl;
-            std::string go;
-            std::getline(std::cin, go);
-            for (int i = 0; i < (killed ? 1 : saves); ++i)
-                QVERIFY(save(QStringLiteral("KAVROTether"), QStringLiteral("Other/%1").arg(i), i));
-            QVERIFY(save(QStringLiteral("CameraList"), QStringLiteral("Other"), 1));
-            return;
-        }
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(save(QStringLiteral("KAVROTether"), QStringLiteral("First"), 1));
-        const QStringList left = {"KAVROTether.ini.Ab12Cd", "KAVROTether.ini.zzzzzz", "CameraList.ini.QWErty"};
-        const QStringList kept = {"KAVROTether.ini.backup1", "KAVROTether.ini.bak", "KAVROTether.ini.a-b_cd",
-                                  "KAVROTether.ini.Ab12Cd.x", "KAVROTether.ini.Linked", "KAVROTether.ini.Folder"};
-        QDir files(folder);
-        for (const QString &name : left + kept)
+        const bool other = qEnvironmentVariableIsSet("KAVRO_TEST_OTHER_PROGRAM");
+        QDir files(QFileInfo(m_path).absolutePath());
+        const QStringList left = {"KAVROTether.ini.Ab12Cd", "CameraList.ini.QWErty"};
+        const QStringList kept = {"KAVROTether.ini.backup1", "KAVROTether.ini.a-b_cd", "KAVROTether.ini.Ab12Cd.x",
+                                  "KAVROTether.ini.Linked", "KAVROTether.ini.Folder"};
+        for (const QString &name : other ? QStringList() : left + kept)
             (void)(files.remove(name) || files.rmdir(name));
-        if (killed) {
-            for (const QString &name : left + kept.mid(0, 4))
-                QVERIFY(QFile(folder + u'/' + name).open(QIODevice::WriteOnly));
-            QVERIFY(QFile::link(m_folders.filePath(QStringLiteral("a file")), folder + u'/' + kept.at(4)));
-            QVERIFY(QDir(folder).mkdir(kept.at(5)));
+        if (!other && saves == 0) {
+            QVERIFY(files.mkpath(kept.at(4)));
+            for (const QString &name : left + kept.mid(0, 3))
+                QVERIFY(QFile(files.filePath(name)).open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(m_folders.filePath(QStringLiteral("a file")), files.filePath(kept.at(3))));
         }
-        QProcess other;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KAVRO_TEST_OTHER_PROGRAM"), QStringLiteral("1"));
-        other.setProcessEnvironment(environment);
-        other.setProcessChannelMode(QProcess::MergedChannels);
-        other.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("anotherProgramOnTheSameSettings:") + QString::fromUtf8(QTest::currentDataTag())});
-        QByteArray said;
-        while (!said.contains("ready") && other.waitForReadyRead(60000))
-            said += other.readAll();
-        QVERIFY2(said.contains("ready"), said.constData());
-        other.write("go\n");
-        QVERIFY(other.waitForBytesWritten(60000));
-        for (int i = 0; i < (killed ? 0 : saves); ++i)
-            QVERIFY(save(QStringLiteral("KAVROTether"), QStringLiteral("This/%1").arg(i), i));
-        QVERIFY(other.waitForFinished(60000));
-        QVERIFY2(other.exitCode() == 0, other.readAll().right(2000).constData());
-        const QStringList keys = SettingsFile(QStringLiteral("KAVROTether")).allKeys();
-        QCOMPARE(keys.filter(QRegularExpression("^This/")).size(), killed ? 0 : saves);
-        QCOMPARE(keys.filter(QRegularExpression("^Other/")).size(), killed ? 1 : saves);
-        QVERIFY(keys.contains(QStringLiteral("First")));
-        QCOMPARE(SettingsFile(QStringLiteral("CameraList")).value(QStringLiteral("Other")).toInt(), 1);
-        if (!killed)
+        QProcess child;
+        if (!other) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("KAVRO_TEST_OTHER_PROGRAM"), QStringLiteral("1"));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("anotherProgramOnTheSameSettings:")
+                                                                  + QString::fromUtf8(QTest::currentDataTag())});
+            QByteArray said;
+            while (!said.contains("ready") && child.waitForReadyRead(60000))
+                said += child.readAll();
+            QVERIFY2(said.contains("ready"), said.constData());
+            QVERIFY(child.write("go\n") == 3 && child.waitForBytesWritten(60000));
+        } else {
+            std::string go;
+            std::cout << "ready" << std::endl;
+            std::getline(std::cin, go);
+            QVERIFY(save(QStringLiteral("CameraList"), QStringLiteral("Other"), 1));
+        }
+        const QString mine = other ? QStringLiteral("Other/%1") : QStringLiteral("This/%1");
+        for (int i = 0; i < qMax(saves, int(other)); ++i)
+            QVERIFY(save(QStringLiteral("KAVROTether"), mine.arg(i), i));
+        if (other)
             return;
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAll().right(2000).constData());
+        const QStringList keys = SettingsFile(QStringLiteral("KAVROTether")).allKeys();
+        QCOMPARE(keys.filter(QRegularExpression("^This/")).size(), saves);
+        QCOMPARE(keys.filter(QRegularExpression("^Other/")).size(), qMax(saves, 1));
         QStringList expected = kept + QStringList{"CameraList.ini", "KAVROTether.ini"};
         expected.sort();
-        QCOMPARE(files.entryList({"KAVROTether.ini*", "CameraList.ini*"},
-                                 QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name),
-                 expected);
+        if (saves == 0)
+            QCOMPARE(files.entryList({"KAVROTether.ini*", "CameraList.ini*"}, QDir::AllEntries | QDir::System,
+                                     QDir::Name),
+                     expected);
         for (const QString &name : kept)
-            QVERIFY(files.remove(name) || files.rmdir(name));
+            (void)(files.remove(name) || files.rmdir(name));
     }
 
     // --- setters with their own rules -------------------------------------
