@@ -31,9 +31,6 @@ namespace kavrotether {
 namespace {
 
 const QString kOrganisation = QStringLiteral("(KAVROTether x64)");
-// A settings file is a few kilobytes; one far larger is not one of ours,
-// and neither read whole nor cut by a save.
-constexpr qint64 kMaxFileBytes = SettingsFile::kMaxFileBytes;
 
 // The folder Qt's settings give user-scope INI files, by Qt's own rule.
 QString userFolderByRule()

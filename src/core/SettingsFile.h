@@ -49,7 +49,8 @@ public:
     // device, a folder): it was not read and is never written.
     bool refused() const { return m_refused; }
     // Far larger than any settings file: it was not read and is never
-    // written over.
+    // written over. A settings file is a few kilobytes; one over the limit
+    // is not one of ours, and neither read whole nor cut by a save.
     bool tooLarge() const { return m_tooLarge; }
     static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
