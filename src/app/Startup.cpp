@@ -103,6 +103,15 @@ void moveKeyFile(const QString &keyFile)
 
 SingleInstanceGuard::SingleInstanceGuard()
 {
+    // Two copies on one settings folder lose each other's settings, whatever
+    // their temporary folders (and so their keys below) are.
+    const SettingsFile::Hold folder = SettingsFile::holdFolder();
+    m_holdsFolder = folder == SettingsFile::Hold::Taken;
+    if (folder == SettingsFile::Hold::TakenElsewhere) {
+        m_anotherRunning = true;
+        return;
+    }
+
     m_semaphore = new QSystemSemaphore(QString::fromLatin1(kSemaphoreKey), 1, QSystemSemaphore::Open);
     m_semaphore->acquire();
 
@@ -172,6 +181,8 @@ SingleInstanceGuard::~SingleInstanceGuard()
     delete m_guard;
     delete m_probe;
     delete m_semaphore;
+    if (m_holdsFolder)
+        SettingsFile::releaseFolder();
 }
 
 namespace startup {

@@ -24,7 +24,8 @@ class FlashAdapter;
 class ObjectCopy;
 class ApplicationSettings;
 
-// Keeps a second copy of the program from starting for the same user.
+// Keeps a second copy of the program from starting for the same user, or
+// on the same settings folder.
 class SingleInstanceGuard
 {
 public:
@@ -33,7 +34,7 @@ public:
     SingleInstanceGuard(const SingleInstanceGuard &) = delete;
     SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
 
-    // True when another copy holds the segment.
+    // True when another copy holds the segment or the settings folder.
     bool anotherInstanceRunning() const { return m_anotherRunning; }
 
 private:
@@ -41,6 +42,7 @@ private:
     QSharedMemory *m_probe = nullptr;
     QSharedMemory *m_guard = nullptr;
     bool m_anotherRunning = false;
+    bool m_holdsFolder = false;
 };
 
 namespace startup {

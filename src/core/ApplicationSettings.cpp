@@ -192,7 +192,7 @@ public:
     SettingsFile open()
     {
         SettingsFile file(QStringLiteral("KAVROTether"));
-        if (file.refused())
+        if (file.refused() || file.tooLarge())
             tell(file, QString());
         QMutexLocker locker(&pendingLock);
         for (auto it = pending.cbegin(); it != pending.cend(); ++it)
@@ -360,7 +360,10 @@ public:
         const QString folder = QFileInfo(file.fileName()).absolutePath();
         int cause = SaveFail_NotAFile;
         QString reason = QFileInfo(file.fileName()).fileName();
-        if (!file.refused()) {
+        if (file.tooLarge()) {
+            // What it holds is not used either: the text says what is instead.
+            cause = reason == QLatin1String("KAVROTether.ini") ? SaveFail_SettingsTooLarge : SaveFail_TooLarge;
+        } else if (!file.refused()) {
             const int error = writeError(file.fileName());
             cause = SaveFail_Other;
             if (error == ENOSPC || error == EDQUOT)
@@ -370,7 +373,9 @@ public:
             reason = error != 0 ? qt_error_string(error) : failure;
         }
         qWarning("Settings: %s could not be saved: %s", qUtf8Printable(file.fileName()),
-                 file.refused() ? "not a regular file" : qUtf8Printable(reason));
+                 file.refused()    ? "not a regular file"
+                 : file.tooLarge() ? "larger than any settings file, neither read nor written over"
+                                   : qUtf8Printable(reason));
         QMetaObject::invokeMethod(
             q, [this, folder, cause, reason] { announce({folder, cause, reason}); }, Qt::QueuedConnection);
     }
@@ -590,7 +595,7 @@ void ApplicationSettings::connectNotify(const QMetaMethod &signal)
 
 void ApplicationSettings::tellIfRefused(const SettingsFile &file)
 {
-    if (file.refused())
+    if (file.refused() || file.tooLarge())
         d->tell(file, QString());
 }
 

@@ -125,8 +125,17 @@ public:
     };
     Q_ENUM(WindowList)
     // Why a settings file could not be saved. NotAFile: something other than
-    // a regular file stands under its name; the file's name is the reason.
-    enum SaveFailure : int { SaveFail_DiskFull = 0, SaveFail_FolderLocked = 1, SaveFail_Other = 2, SaveFail_NotAFile = 3 };
+    // a regular file stands under its name; TooLarge: a file far larger than
+    // a settings file, KAVROTether.ini for SettingsTooLarge, is neither read
+    // nor written over. Their reason is the file's name.
+    enum SaveFailure : int {
+        SaveFail_DiskFull = 0,
+        SaveFail_FolderLocked = 1,
+        SaveFail_Other = 2,
+        SaveFail_NotAFile = 3,
+        SaveFail_TooLarge = 4,
+        SaveFail_SettingsTooLarge = 5
+    };
     Q_ENUM(SaveFailure)
 
     KAVRO_APPLICATION_SETTINGS_KEYS(KAVRO_SETTING_PROPERTY)
@@ -199,7 +208,7 @@ public:
     // file are not, until it is saved again.
     bool saveFile(SettingsFile &file);
     // Announces, as a failed save, that `file` was refused: something other
-    // than a regular file stands under its name.
+    // than a regular file stands under its name, or one far too large.
     void tellIfRefused(const SettingsFile &file);
 
     static QStringList variantListToStringList(const QVariantList &list);
@@ -222,8 +231,9 @@ Q_SIGNALS:
     void storeFolderRechecked();
     // The settings could not be saved in `folder`: `cause` is a SaveFailure,
     // `reason` the system's own words for it (the file's name for
-    // SaveFail_NotAFile). Once per file until that file is saved again,
-    // always from the event loop of this object's thread.
+    // SaveFail_NotAFile and the TooLarge causes). Once per file until that
+    // file is saved again, always from the event loop of this object's
+    // thread.
     void settingsNotSaved(const QString &folder, int cause, const QString &reason);
 
 protected:

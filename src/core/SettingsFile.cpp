@@ -1,29 +1,144 @@
 #include "SettingsFile.h"
 
 #include "CheckedFiles.h"
+#include "OwnerOnlyFiles.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSettings>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <iterator>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kavrotether {
 
 namespace {
 
 const QString kOrganisation = QStringLiteral("(KAVROTether x64)");
-// A settings file is a few kilobytes; one far larger is not one of ours,
-// and neither read whole nor cut by a save.
-constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+// The folder Qt's settings give user-scope INI files, by Qt's own rule.
+QString userFolderByRule()
+{
+#if defined(Q_OS_DARWIN)
+    // Qt keeps to this there, not to the platform's preferences folder.
+    const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+    if (home.isEmpty())
+        return QDir::homePath() + QStringLiteral("/.config");
+    return home.startsWith('/') ? QFile::decodeName(home) : QDir::homePath() + u'/' + QFile::decodeName(home);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+}
+
+struct Folder
+{
+    QMutex lock;
+    QString path; // empty until worked out
+};
+
+Folder &folderState()
+{
+    static Folder folder;
+    return folder;
+}
+
+void setFolderFrom(Folder &folder, const QString &userFolder)
+{
+    folder.path = QFileInfo(userFolder + u'/' + kOrganisation + QStringLiteral(".ini")).absolutePath() + u'/'
+                  + kOrganisation;
+}
+
+// The saves of this process, one at a time; and between programs, the
+// folder's lock.
+struct Saving
+{
+    QMutex lock;
+    // The folder held for the program's run.
+    int heldFolder = -1;
+    // The files whose left temporaries were looked for.
+    QSet<QString> swept;
+};
+
+Saving &saving()
+{
+    static Saving state;
+    return state;
+}
+
+// A lock on the folder's own descriptor: no file to make, so no block of a
+// full disk taken. The descriptor, or -1 with errno.
+int lockFolder(const QString &folder, bool wait)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int result = 0;
+    do
+        result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return fd;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// The answers of a file system that keeps no locks (a network mount without
+// a lock service), rather than of a folder someone else locked.
+bool locksUnsupported(int error)
+{
+    return error == ENOLCK || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+void tellNoLock(const QString &folder, int error)
+{
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        qWarning("Settings: %s cannot be locked (%s): the saves of two programs on it are not kept apart",
+                 qUtf8Printable(folder), qUtf8Printable(qt_error_string(error)));
+}
+
+// A save that its program's end cut short leaves the temporary that Qt's
+// save writes beside the file, "<name>.XXXXXX", where the file system takes
+// no unnamed one (exFAT, FUSE). Only while the folder is locked, so no
+// other program's save can be writing it; only regular files of exactly
+// that name.
+void sweepTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QStringList names = QDir(file.absolutePath())
+                                  .entryList({file.fileName() + QStringLiteral(".??????")},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QStringView random = QStringView(name).sliced(file.fileName().size() + 1);
+        const auto isAlphanumeric = [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        };
+        if (!std::all_of(random.begin(), random.end(), isAlphanumeric))
+            continue;
+        const QByteArray left = QFile::encodeName(file.absolutePath() + u'/' + name);
+        struct stat status;
+        if (::lstat(left.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(left.constData()) == 0)
+            qWarning("Settings: removed %s, left by a save that did not end", left.constData());
+    }
+}
 
 // As QSettings spells a key: no empty parts between slashes.
 QString normalisedKey(const QString &key)
@@ -491,20 +606,58 @@ QVariant variantOfList(QStringList list)
 } // namespace
 
 SettingsFile::SettingsFile(const QString &application)
+    : m_path(folder() + u'/' + application + QStringLiteral(".ini"))
 {
-    // The folder QSettings gives the user-scope INI files (QSettings::setPath
-    // moves it), asked of the organisation's own file, which this program
-    // never writes.
-    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, kOrganisation);
-    m_path = QFileInfo(probe.fileName()).absolutePath() + u'/' + kOrganisation + u'/' + application
-             + QStringLiteral(".ini");
     read();
+}
+
+QString SettingsFile::folder()
+{
+    Folder &state = folderState();
+    QMutexLocker locker(&state.lock);
+    if (state.path.isEmpty())
+        setFolderFrom(state, userFolderByRule());
+    return state.path;
+}
+
+void SettingsFile::setUserFolder(const QString &userFolder)
+{
+    Folder &state = folderState();
+    QMutexLocker locker(&state.lock);
+    setFolderFrom(state, userFolder);
+}
+
+SettingsFile::Hold SettingsFile::holdFolder()
+{
+    Saving &state = saving();
+    QMutexLocker locker(&state.lock);
+    if (state.heldFolder >= 0)
+        return Hold::Taken;
+    const QString path = folder();
+    // The first start makes it, as its first save would.
+    (void)owneronly::makeFolder(path);
+    state.heldFolder = lockFolder(path, false);
+    if (state.heldFolder >= 0)
+        return Hold::Taken;
+    if (errno == EWOULDBLOCK)
+        return Hold::TakenElsewhere;
+    tellNoLock(path, errno);
+    return Hold::NoLock;
+}
+
+void SettingsFile::releaseFolder()
+{
+    Saving &state = saving();
+    QMutexLocker locker(&state.lock);
+    if (state.heldFolder >= 0)
+        ::close(std::exchange(state.heldFolder, -1));
 }
 
 void SettingsFile::read()
 {
     m_values.clear();
     m_refused = false;
+    m_tooLarge = false;
     m_readError.clear();
     struct stat status;
     if (::stat(QFile::encodeName(m_path).constData(), &status) != 0) {
@@ -526,7 +679,7 @@ void SettingsFile::read()
     const QByteArray text = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         m_readError = file.errorString();
-    else if (text.size() > kMaxFileBytes)
+    else if ((m_tooLarge = text.size() > kMaxFileBytes))
         m_readError = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
     else
         m_values = parse(text);
@@ -561,10 +714,24 @@ QStringList SettingsFile::allKeys() const
 
 bool SettingsFile::save(QString *error)
 {
-    // Every save of the process reads the file and writes it back in one
-    // step, so that two objects' changes are both kept.
-    static QMutex saving;
-    QMutexLocker locker(&saving);
+    // Every save reads the file and writes it back in one step, so that two
+    // objects' changes are both kept: one at a time in this process, and
+    // under the folder's lock against the saves of another program (none
+    // while this one holds the folder for its run).
+    Saving &state = saving();
+    QMutexLocker locker(&state.lock);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const int locked = state.heldFolder >= 0 ? -1 : lockFolder(folder, true);
+    const auto unlock = qScopeGuard([locked] {
+        if (locked >= 0)
+            ::close(locked);
+    });
+    if (state.heldFolder < 0 && locked < 0 && locksUnsupported(errno))
+        tellNoLock(folder, errno);
+    if ((state.heldFolder >= 0 || locked >= 0) && !state.swept.contains(m_path)) {
+        state.swept.insert(m_path);
+        sweepTemporaries(m_path);
+    }
     read();
     for (const auto &[key, change] : std::as_const(m_changes)) {
         if (change)

@@ -814,7 +814,9 @@ Item {
         var S = Kv.ApplicationSettings
         var why = cause === S.SaveFail_DiskFull ? qsTr("settings_cause_disk_full")
                 : cause === S.SaveFail_FolderLocked ? qsTr("settings_cause_folder_locked")
-                : cause === S.SaveFail_NotAFile ? qsTr("settings_cause_not_a_file").arg(reason) : reason
+                : cause === S.SaveFail_NotAFile ? qsTr("settings_cause_not_a_file").arg(reason)
+                : cause === S.SaveFail_SettingsTooLarge ? qsTr("settings_cause_too_large_settings").arg(reason)
+                : cause === S.SaveFail_TooLarge ? qsTr("settings_cause_too_large").arg(reason) : reason
         showNotice({ kind: "error", text: qsTr("settings_not_saved").arg(folder).arg(why), format: Qt.PlainText,
                      session: -1 })
     }

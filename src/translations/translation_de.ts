@@ -2539,6 +2539,14 @@ Bis sie gespeichert werden können, bleiben die Nummerierung der Bilddateien, di
         <translation>%1 ist keine gewöhnliche Datei (sondern ein Ordner, eine Pipe oder ein Gerät): Sie wird weder gelesen noch überschrieben.</translation>
     </message>
     <message>
+        <source>settings_cause_too_large_settings</source>
+        <translation>%1 ist größer als 4 MB und damit viel zu groß für eine Einstellungsdatei: Sie wird weder gelesen noch überschrieben, und der darin gespeicherte Importordner und die Dateibenennung werden nicht verwendet. In dieser Sitzung werden Bilder mit den Standard-Dateinamen in den Ordner „Bilder“ importiert, und alle anderen Einstellungen haben ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>settings_cause_too_large</source>
+        <translation>%1 ist größer als 4 MB und damit viel zu groß für eine Einstellungsdatei: Sie wird weder gelesen noch überschrieben, und ihr Inhalt (bekannte Kameras, gespeicherte Passwörter oder Zertifikate) wird in dieser Sitzung nicht verwendet.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Die Update-Seite konnte nicht geöffnet werden. Ihre Adresse ist keine Webseitenadresse, oder es ist kein Webbrowser verfügbar.</translation>
     </message>

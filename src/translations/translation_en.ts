@@ -2539,6 +2539,14 @@ Until they can be saved, the numbering of the picture files, the preferences and
         <translation>%1 is not an ordinary file (it is a folder, a pipe or a device): it is neither read nor written over.</translation>
     </message>
     <message>
+        <source>settings_cause_too_large_settings</source>
+        <translation>%1 is larger than 4 MB, far larger than a settings file: it is neither read nor written over, and the import folder and file naming stored in it are not used. In this session pictures are imported into the Pictures folder with the default file names, and every other setting is at its default.</translation>
+    </message>
+    <message>
+        <source>settings_cause_too_large</source>
+        <translation>%1 is larger than 4 MB, far larger than a settings file: it is neither read nor written over, and what it holds (known cameras, saved passwords or certificates) is not used in this session.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>The update page could not be opened. Its address is not a web page address, or no web browser is available.</translation>
     </message>

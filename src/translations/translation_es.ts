@@ -2539,6 +2539,14 @@ Hasta que pueda guardarse, la numeración de los archivos de imagen, las prefere
         <translation>%1 no es un archivo normal (es una carpeta, una tubería o un dispositivo): no se lee ni se sobrescribe.</translation>
     </message>
     <message>
+        <source>settings_cause_too_large_settings</source>
+        <translation>%1 ocupa más de 4 MB, mucho más que un archivo de configuración: no se lee ni se sobrescribe, y no se usan la carpeta de importación ni la denominación de archivos guardadas en él. En esta sesión las imágenes se importan en la carpeta Imágenes con los nombres de archivo predeterminados, y el resto de la configuración tiene sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>settings_cause_too_large</source>
+        <translation>%1 ocupa más de 4 MB, mucho más que un archivo de configuración: no se lee ni se sobrescribe, y su contenido (cámaras conocidas, contraseñas guardadas o certificados) no se usa en esta sesión.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>No se pudo abrir la página de actualización. Su dirección no es la de una página web o no hay ningún navegador web disponible.</translation>
     </message>

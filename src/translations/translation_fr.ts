@@ -2539,6 +2539,14 @@ Tant qu&apos;ils ne peuvent pas être enregistrés, la numérotation des fichier
         <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un tube ou un périphérique) : il n&apos;est ni lu ni remplacé.</translation>
     </message>
     <message>
+        <source>settings_cause_too_large_settings</source>
+        <translation>%1 dépasse 4 Mo, bien plus qu'un fichier de réglages : il n'est ni lu ni remplacé, et le dossier d'importation et la dénomination des fichiers qu'il contient ne sont pas utilisés. Pendant cette session, les images sont importées dans le dossier Images sous les noms de fichier par défaut, et tous les autres réglages sont à leur valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>settings_cause_too_large</source>
+        <translation>%1 dépasse 4 Mo, bien plus qu'un fichier de réglages : il n'est ni lu ni remplacé, et son contenu (appareils connus, mots de passe enregistrés ou certificats) n'est pas utilisé pendant cette session.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Impossible d&apos;ouvrir la page de mise à jour. Son adresse n&apos;est pas celle d&apos;une page web, ou aucun navigateur web n&apos;est disponible.</translation>
     </message>

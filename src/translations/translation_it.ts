@@ -2539,6 +2539,14 @@ Finché non potranno essere salvate, la numerazione dei file immagine, le prefer
         <translation>%1 non è un file ordinario (è una cartella, una pipe o un dispositivo): non viene né letto né sovrascritto.</translation>
     </message>
     <message>
+        <source>settings_cause_too_large_settings</source>
+        <translation>%1 supera i 4 MB, molto più di un file di impostazioni: non viene né letto né sovrascritto, e la cartella di importazione e la denominazione dei file salvate al suo interno non vengono usate. In questa sessione le immagini vengono importate nella cartella Immagini con i nomi file predefiniti, e tutte le altre impostazioni hanno i valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>settings_cause_too_large</source>
+        <translation>%1 supera i 4 MB, molto più di un file di impostazioni: non viene né letto né sovrascritto, e il suo contenuto (fotocamere note, password salvate o certificati) non viene usato in questa sessione.</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>Impossibile aprire la pagina dell&apos;aggiornamento. Il suo indirizzo non è quello di una pagina web, oppure non è disponibile alcun browser web.</translation>
     </message>

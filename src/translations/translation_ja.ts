@@ -2539,6 +2539,14 @@
         <translation>%1 は通常のファイルではありません（フォルダー、パイプ、デバイスなど）。読み込みも上書きもしません。</translation>
     </message>
     <message>
+        <source>settings_cause_too_large_settings</source>
+        <translation>%1 は 4 MB を超えており、設定ファイルとしては大きすぎます。読み込みも上書きもせず、そこに保存された取り込みフォルダーとファイル名の設定は使用しません。このセッションでは、画像は既定のファイル名でピクチャフォルダーに取り込まれ、その他の設定もすべて既定値になります。</translation>
+    </message>
+    <message>
+        <source>settings_cause_too_large</source>
+        <translation>%1 は 4 MB を超えており、設定ファイルとしては大きすぎます。読み込みも上書きもせず、その内容（登録済みのカメラ、保存したパスワード、証明書）はこのセッションでは使用しません。</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>アップデートのページを開けませんでした。アドレスがWebページのものでないか、Webブラウザーを使用できません。</translation>
     </message>

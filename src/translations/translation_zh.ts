@@ -2539,6 +2539,14 @@
         <translation>%1 不是普通文件（而是文件夹、管道或设备）：既不读取也不覆盖。</translation>
     </message>
     <message>
+        <source>settings_cause_too_large_settings</source>
+        <translation>%1 超过 4 MB，远大于设置文件：既不读取也不覆盖，其中保存的导入文件夹和文件命名设置不会使用。本次会话中，图片将以默认文件名导入到图片文件夹，其他所有设置均为默认值。</translation>
+    </message>
+    <message>
+        <source>settings_cause_too_large</source>
+        <translation>%1 超过 4 MB，远大于设置文件：既不读取也不覆盖，其内容（已知的相机、保存的密码或证书）在本次会话中不会使用。</translation>
+    </message>
+    <message>
         <source>version_page_not_opened</source>
         <translation>无法打开更新页面。其地址不是网页地址，或没有可用的网页浏览器。</translation>
     </message>

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QMetaProperty>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -20,9 +21,14 @@
 #include <QUrl>
 
 #include <atomic>
+#include <iostream>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -264,6 +270,9 @@ private slots:
 
     void init()
     {
+        // Another program of a row works on the file the row made.
+        if (qEnvironmentVariableIsSet("KAVRO_TEST_OTHER_PROGRAM"))
+            return;
         // Gone before Qt's own reader sees it: a row leaves a stored value
         // whose count that reader would try to allocate.
         QFile::remove(m_path);
@@ -520,13 +529,18 @@ private slots:
                 QTest::addRow("%s, %s in place of the file", writer, thing)
                     << QByteArray(writer) << QByteArray(thing) << int(ApplicationSettings::SaveFail_NotAFile);
         }
+        // Its cause says what the program goes on with instead.
+        QTest::newRow("running number, file larger than 4 MiB")
+            << QByteArray("running number") << QByteArray("large") << int(ApplicationSettings::SaveFail_SettingsTooLarge);
+        QTest::newRow("known cameras, file larger than 4 MiB")
+            << QByteArray("known cameras") << QByteArray("large") << int(ApplicationSettings::SaveFail_TooLarge);
     }
     void failedSaveIsToldOnce()
     {
         QFETCH(QByteArray, writer);
         QFETCH(QByteArray, storage);
         QFETCH(int, cause);
-        const bool inPlace = storage == "pipe" || storage == "device" || storage == "folder";
+        const bool inPlace = storage == "pipe" || storage == "device" || storage == "folder" || storage == "large";
         ApplicationSettings settings;
         ApplicationData::setApplicationSettings(&settings);
         const auto uninstall = qScopeGuard([] { ApplicationData::setApplicationSettings(nullptr); });
@@ -568,6 +582,10 @@ private slots:
         const auto placeThing = [&] {
             if (storage == "pipe")
                 return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+            if (storage == "large") {
+                QFile large(path);
+                return large.open(QIODevice::WriteOnly) && large.resize(SettingsFile::kMaxFileBytes + 1);
+            }
             if (storage == "device")
                 return (QFileInfo::exists(device)
                         || ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
@@ -580,6 +598,8 @@ private slots:
                 return false;
             if (storage == "pipe")
                 return S_ISFIFO(status.st_mode);
+            if (storage == "large")
+                return S_ISREG(status.st_mode) && status.st_size == SettingsFile::kMaxFileBytes + 1;
             if (storage == "device")
                 return S_ISCHR(status.st_mode) && QFileInfo(path).symLinkTarget() == device;
             return S_ISDIR(status.st_mode);
@@ -656,6 +676,116 @@ private slots:
         QCOMPARE(reader.logPermission(), ApplicationSettings::LogPer_Off);
         openedBefore->sync();
         QCOMPARE(openedBefore->value("gridColor").toString(), QStringLiteral("#123456"));
+    }
+
+    // Finding the settings folder opens nothing. Qt's settings, asked for
+    // it, open their organisation's INI file beside it and in each folder of
+    // XDG_CONFIG_DIRS, and a FIFO there waits for a writer for ever.
+    void findingTheFolderOpensNothing_data()
+    {
+        QTest::addColumn<bool>("systemFolder");
+        QTest::newRow("pipe beside the settings folder") << false;
+        QTest::newRow("pipe in a folder of XDG_CONFIG_DIRS") << true;
+    }
+    void findingTheFolderOpensNothing()
+    {
+        QFETCH(bool, systemFolder);
+        QTemporaryDir system;
+        const QByteArray dirs = qgetenv("XDG_CONFIG_DIRS");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", dirs); });
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system.path()));
+        const QByteArray pipe = QFile::encodeName(
+            (systemFolder ? system.path() : QFileInfo(QFileInfo(m_path).absolutePath()).absolutePath())
+            + QStringLiteral("/(KAVROTether x64).ini"));
+        QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
+        const auto removePipe = qScopeGuard([&] { ::unlink(pipe.constData()); });
+        // A writer's open that does not wait succeeds only while a reader
+        // has the pipe open, and ends that reader's wait: a fault fails the
+        // row rather than hanging it.
+        std::atomic<bool> done{false};
+        std::atomic<bool> opened{false};
+        std::thread writer([&] {
+            for (int fd = -1; !done; std::this_thread::yield()) {
+                if ((fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0)
+                    opened = ::close(fd) == 0;
+            }
+        });
+        ApplicationSettings settings;
+        settings.setGridHorNum(5);
+        QCOMPARE(settings.gridHorNum(), 5);
+        done = true;
+        writer.join();
+        QVERIFY2(!opened, pipe.constData());
+    }
+
+    // Another program on the same settings folder: its saves at the same
+    // moment as ours are all kept; the temporary its save left when it was
+    // killed goes at the next program's first save of that file, and
+    // nothing else of a like name. The other program is this test again.
+    void anotherProgramOnTheSameSettings_data()
+    {
+        QTest::addColumn<int>("saves");
+        QTest::newRow("saving at the same moment") << 150;
+        QTest::newRow("killed while saving, before this one started") << 0;
+    }
+    void anotherProgramOnTheSameSettings()
+    {
+        QFETCH(int, saves);
+        const auto save = [](const QString &application, const QString &key, int value) {
+            SettingsFile file(application);
+            file.setValue(key, value);
+            return file.save();
+        };
+        const bool other = qEnvironmentVariableIsSet("KAVRO_TEST_OTHER_PROGRAM");
+        QDir files(QFileInfo(m_path).absolutePath());
+        const QStringList left = {"KAVROTether.ini.Ab12Cd", "CameraList.ini.QWErty"};
+        const QStringList kept = {"KAVROTether.ini.backup1", "KAVROTether.ini.a-b_cd", "KAVROTether.ini.Ab12Cd.x",
+                                  "KAVROTether.ini.Linked", "KAVROTether.ini.Folder"};
+        for (const QString &name : other ? QStringList() : left + kept)
+            (void)(files.remove(name) || files.rmdir(name));
+        if (!other && saves == 0) {
+            QVERIFY(files.mkpath(kept.at(4)));
+            for (const QString &name : left + kept.mid(0, 3))
+                QVERIFY(QFile(files.filePath(name)).open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(m_folders.filePath(QStringLiteral("a file")), files.filePath(kept.at(3))));
+        }
+        QProcess child;
+        if (!other) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("KAVRO_TEST_OTHER_PROGRAM"), QStringLiteral("1"));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("anotherProgramOnTheSameSettings:")
+                                                                  + QString::fromUtf8(QTest::currentDataTag())});
+            QByteArray said;
+            while (!said.contains("ready") && child.waitForReadyRead(60000))
+                said += child.readAll();
+            QVERIFY2(said.contains("ready"), said.constData());
+            QVERIFY(child.write("go\n") == 3 && child.waitForBytesWritten(60000));
+        } else {
+            std::string go;
+            std::cout << "ready" << std::endl;
+            std::getline(std::cin, go);
+            QVERIFY(save(QStringLiteral("CameraList"), QStringLiteral("Other"), 1));
+        }
+        const QString mine = other ? QStringLiteral("Other/%1") : QStringLiteral("This/%1");
+        for (int i = 0; i < qMax(saves, int(other)); ++i)
+            QVERIFY(save(QStringLiteral("KAVROTether"), mine.arg(i), i));
+        if (other)
+            return;
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAll().right(2000).constData());
+        const QStringList keys = SettingsFile(QStringLiteral("KAVROTether")).allKeys();
+        QCOMPARE(keys.filter(QRegularExpression("^This/")).size(), saves);
+        QCOMPARE(keys.filter(QRegularExpression("^Other/")).size(), qMax(saves, 1));
+        QStringList expected = kept + QStringList{"CameraList.ini", "KAVROTether.ini"};
+        expected.sort();
+        if (saves == 0)
+            QCOMPARE(files.entryList({"KAVROTether.ini*", "CameraList.ini*"}, QDir::AllEntries | QDir::System,
+                                     QDir::Name),
+                     expected);
+        for (const QString &name : kept)
+            (void)(files.remove(name) || files.rmdir(name));
     }
 
     // --- setters with their own rules -------------------------------------

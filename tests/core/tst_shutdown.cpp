@@ -40,6 +40,7 @@
 #include "camera/DeviceAdapterCallback.h"
 #include "camera/DeviceSearch.h"
 #include "core/ApplicationData.h"
+#include "core/SettingsFile.h"
 #include "core/WorkerThread.h"
 #include "app/Startup.h"
 #include "flash/FlashAdapter.h"
@@ -308,6 +309,7 @@ void TestShutdown::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_settingsDir.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    SettingsFile::setUserFolder(m_settingsDir.path());
 }
 
 void TestShutdown::cleanup()

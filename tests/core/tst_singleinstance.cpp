@@ -70,8 +70,13 @@ private:
         return state.toLocal8Bit() + "; stderr: " + p.readAllStandardError().right(2000);
     }
 
-    static void startCopy(QProcess &p)
+    static void startCopy(QProcess &p, const QByteArray &temporaryFolder = QByteArray())
     {
+        if (!temporaryFolder.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("TMPDIR"), QFile::decodeName(temporaryFolder));
+            p.setProcessEnvironment(environment);
+        }
         p.setProgram(program());
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start();
@@ -86,10 +91,10 @@ private:
     }
 
     // Starts one more copy; empty when it was refused, else what it did.
-    static QByteArray refusal()
+    static QByteArray refusal(const QByteArray &temporaryFolder = QByteArray())
     {
         QProcess second;
-        startCopy(second);
+        startCopy(second, temporaryFolder);
         if (second.waitForFinished(60000) && second.exitStatus() == QProcess::NormalExit && second.exitCode() == 1)
             return {};
         return "not refused: " + describe(second);
@@ -146,17 +151,28 @@ private slots:
         m_keyFolder.reset();
     }
 
+    // A copy started with another temporary folder has a key of its own,
+    // yet the same settings folder.
+    void secondCopyExitsAndFirstKeepsRunning_data()
+    {
+        QTest::addColumn<bool>("otherTemporaryFolder");
+        QTest::newRow("same temporary folder") << false;
+        QTest::newRow("another temporary folder, same settings") << true;
+    }
     void secondCopyExitsAndFirstKeepsRunning()
     {
+        QFETCH(bool, otherTemporaryFolder);
+        QTemporaryDir other;
+        const QByteArray secondFolder = otherTemporaryFolder ? QFile::encodeName(other.path()) : QByteArray();
         QProcess first;
         startCopy(first);
         QVERIFY2(takesGuard(first), describe(first).constData());
 
-        QByteArray second = refusal();
+        QByteArray second = refusal(secondFolder);
         QVERIFY2(second.isEmpty(), second.constData());
         QVERIFY2(first.state() == QProcess::Running, describe(first).constData());
         // A refused copy does not disturb the guard either.
-        second = refusal();
+        second = refusal(secondFolder);
         QVERIFY2(second.isEmpty(), second.constData());
         QVERIFY2(holdsGuard(first), describe(first).constData());
         stop(first);

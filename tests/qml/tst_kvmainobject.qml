@@ -609,7 +609,9 @@ TestCase {
                 { tag: "settings not saved, other cause", asked: [notSaved(Kv.ApplicationSettings.SaveFail_Other)],
                   shown: ["\nsystem words\n"] },
                 { tag: "settings file refused", asked: [notSaved(Kv.ApplicationSettings.SaveFail_NotAFile)],
-                  shown: ["\nsystem words is not an ordinary file"] }]
+                  shown: ["\nsystem words is not an ordinary file"] },
+                { tag: "settings file too large", asked: [notSaved(Kv.ApplicationSettings.SaveFail_SettingsTooLarge)],
+                  shown: ["the Pictures folder with the default file names"] }]
     }
     function test_noticesComeOneAtATime(data) {
         var o = createMainObject()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsFile.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +19,7 @@ public:
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        SettingsFile::setUserFolder(m_dir.path());
     }
     IsolatedSettings(const IsolatedSettings &) = delete;
     IsolatedSettings &operator=(const IsolatedSettings &) = delete;
