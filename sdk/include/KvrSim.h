@@ -60,6 +60,10 @@ struct CameraProfile
     // Functions the camera refuses (name without KVR_func_api_), or single
     // remote-control codes written as "0x03000024".
     std::vector<std::string> refused;
+    // The camera leaves (off the network, or pulled out) at its next call of
+    // this function (name without KVR_func_api_), which fails as for a
+    // camera gone; empty: it stays.
+    std::string leavesAt;
     std::map<std::string, SettingProfile> settings; // by setting name
 };
 
@@ -114,7 +118,7 @@ KVR_API void reset();
 // Scenarios. The JSON form: {"cameras": [ {camera fields as in CameraProfile,
 // "connection": "usb"|"lan", "passwordState": "none"|"unset"|"set",
 // "settings": {"<name>": {"current": n, "offered": [n, ...]}}, "lvShootingStatus": n, "burstFrames": n, "refused":
-// ["Rec_Ctrl_Zoom", ...]} ]}; numbers may also be written as text ("0xFF")
+// ["Rec_Ctrl_Zoom", ...], "leavesAt": "GetCameraStatus"} ]}; numbers may also be written as text ("0xFF")
 // and must fit 32 bits (-1 stands for 0xFFFFFFFF). Files above 4 MiB are refused.
 // sdk/scenarios/studio.json is an example. Loading replaces every camera;
 // a scenario that cannot be read changes nothing.
@@ -146,6 +150,8 @@ KVR_API void unplug(int index);
 KVR_API void setOnNetwork(int index, bool on);
 // Any camera: the camera stops answering (KVR_EVENT_CAMERA_LOST).
 KVR_API void loseCamera(int index);
+// The camera leaves at its next call of `function` (CameraProfile::leavesAt).
+KVR_API void leaveAt(int index, const std::string &function);
 
 // Passwords (network cameras).
 KVR_API PasswordState passwordState(int index);

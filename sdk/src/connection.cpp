@@ -298,7 +298,7 @@ uint8_t KVR_func_api_SelectPnPDevice(uint32_t devIndex, KVR_CONNECT_DEVICE_INFO 
     if (!list || !uuid || list->count > KVR_MAX_DEVICES || mode > KVR_PW_MODE_REGISTRATION)
         return call.fail(KVR_ERR_INVALID_PARAM);
     Camera *cam = cameraByIndex(static_cast<int>(devIndex));
-    if (!cam || !cam->present || cam->lost)
+    if (!cam || !cam->present || cam->lost || leavesAt(*cam, "SelectPnPDevice"))
         return call.fail(KVR_ERR_NO_DEVICE);
 
     if (cam->profile.connection == kvrsim::Connection::Lan) {

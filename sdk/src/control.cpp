@@ -190,6 +190,7 @@ bool profileFromJson(const Json &j, kvrsim::CameraProfile &profile, std::string 
     text("mac", profile.mac);
     text("ip", profile.ip);
     text("password", profile.password);
+    text("leavesAt", profile.leavesAt);
     if (const Json *m = j.member("connection"))
         profile.connection = m->text == "lan" ? kvrsim::Connection::Lan : kvrsim::Connection::Usb;
     if (const Json *m = j.member("passwordState")) {
@@ -252,6 +253,20 @@ bool profileFromJson(const Json &j, kvrsim::CameraProfile &profile, std::string 
 }
 
 } // namespace
+
+namespace kvrsim_internal {
+
+bool leavesAt(Camera &camera, const std::string &function)
+{
+    if (camera.profile.leavesAt.empty() || camera.profile.leavesAt != function)
+        return false;
+    camera.profile.leavesAt.clear();
+    camera.present = false;
+    markLost(camera, camera.profile.connection == kvrsim::Connection::Lan);
+    return true;
+}
+
+} // namespace kvrsim_internal
 
 namespace kvrsim {
 
@@ -468,6 +483,13 @@ void setOnNetwork(int index, bool on)
         c->present = false;
         markLost(*c, true);
     }
+}
+
+void leaveAt(int index, const std::string &function)
+{
+    std::lock_guard<std::recursive_mutex> g(lib().state);
+    if (Camera *c = find(index))
+        c->profile.leavesAt = function;
 }
 
 void loseCamera(int index)

@@ -492,7 +492,7 @@ Call::Call(const char *function, Kind kind, const char *uuid, uint32_t *err) : m
         }
     }
     if (perCamera) {
-        if (!m_camera || m_camera->lost || !m_camera->present) {
+        if (!m_camera || m_camera->lost || !m_camera->present || leavesAt(*m_camera, name)) {
             fail(KVR_ERR_NO_DEVICE);
             return;
         }

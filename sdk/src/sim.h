@@ -448,6 +448,8 @@ uint32_t deviceKey(const Camera &camera);
 std::string scramble(const std::string &password, uint32_t key);
 
 void applyProfile(Camera &camera); // settings and password state from its CameraProfile
+// The camera leaves now when `function` is the call it leaves at; true then.
+bool leavesAt(Camera &camera, const std::string &function);
 // A camera that restarted after a firmware update comes back under a new
 // UUID when a search looks for it; true when it came back.
 bool returnAfterRestart(Camera &camera);

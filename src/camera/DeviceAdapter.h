@@ -837,7 +837,7 @@ public:
         const QString &uuid, Utilities::PowerSavingTetherMode *out = nullptr);
     Q_INVOKABLE kavrotether::Utilities::Ternary adp_KVR_func_api_Power_SavingInfo_Set_Tether_Connect_Mode(
         QString uuid, kavrotether::Utilities::PowerSavingTetherMode value);
-    ushort adp_KVR_func_api_GetCameraStatus_UUID(const QString &uuid);
+    ushort adp_KVR_func_api_GetCameraStatus_UUID(const QString &uuid, bool *answered = nullptr);
     ushort adp_KVR_func_api_Net_Get_BasicStreaming_Function_UUID(const QString &uuid);
     bool isSupportPowerSaving(const QString &uuid);
     bool getCameraHlgInfo(const QString &uuid, CameraHlgInfo *info);
@@ -956,6 +956,8 @@ public:
     // The camera of the entry being answered (the first) asked for a password
     // again: it refused the one given, and its dialog comes once more.
     bool isPasswordAskedAgain(int devIndex);
+    // The camera asked for its password and waits for its dialog.
+    bool isPasswordAwaited(int devIndex);
 
     // Removes the certificate files entries that left the search list named:
     // those of this program's certificate folder that are neither kept for

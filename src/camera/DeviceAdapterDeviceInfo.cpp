@@ -184,11 +184,13 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Power_SavingInfo_Set_Tether_C
     return Utilities::Ternary_True;
 }
 
-ushort DeviceAdapter::adp_KVR_func_api_GetCameraStatus_UUID(const QString &uuid)
+ushort DeviceAdapter::adp_KVR_func_api_GetCameraStatus_UUID(const QString &uuid, bool *answered)
 {
     uint16_t status = 0;
     DeviceLock lock(*this, uuid);
-    (void)KVR_func_api_GetCameraStatus(&status, cam(uuid).constData(), nullptr);
+    const quint8 r = KVR_func_api_GetCameraStatus(&status, cam(uuid).constData(), nullptr);
+    if (answered)
+        *answered = r == 1;
     return status;
 }
 
@@ -245,8 +247,10 @@ bool DeviceAdapter::refreshCameraInfo(const QString &uuid)
     return true;
 }
 
-// False when the camera did not answer its identity read (it may have gone
-// meanwhile); the row is filled all the same.
+// False when the camera did not answer its identity read or its status read
+// (it may have gone meanwhile: a camera that leaves while it is read is
+// announced before its row exists, so nothing would take the row away); the
+// row is filled all the same.
 bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const QString &uuid, bool isWlan,
                                   CameraInfo *info)
 {
@@ -262,7 +266,8 @@ bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const
     adp_KVR_func_api_Body_SettingInfo_Get_Individual_Id(uuid, &individualId);
     Utilities::PowerSavingTetherMode tether = Utilities::PwTether_Unknown;
     adp_KVR_func_api_Power_SavingInfo_Get_Tether_Connect_Mode(uuid, &tether);
-    const ushort status = adp_KVR_func_api_GetCameraStatus_UUID(uuid);
+    bool statusAnswered = false;
+    const ushort status = adp_KVR_func_api_GetCameraStatus_UUID(uuid, &statusAnswered);
 
     CameraInfo c;
     c.devIndex = devIndex;
@@ -318,7 +323,7 @@ bool DeviceAdapter::getCameraInfo(int devIndex, const QString &devicePath, const
     c.cameraStatus = status;
     c.objCopyFileNumber = -1;
     *info = c;
-    return answered;
+    return answered && statusAnswered;
 }
 
 void DeviceAdapter::applyFeatureFlags(const DeviceExtInfo &ext, bool supportPowerSaving)

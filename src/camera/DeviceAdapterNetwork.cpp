@@ -435,6 +435,9 @@ bool DeviceAdapter::selectEnableLanDevice(uint *err, bool add)
         Info info{};
         entry->GetConnectLanDevInfo(&info);
         const QString serial = entry->devSerialNo();
+        // Taken now: what runs before a failure is told may take the entry
+        // away.
+        const QString name = entry->devFrlyName().isEmpty() ? entry->devModelName() : entry->devFrlyName();
         if (entry->enableTls())
             ptpipAcceptCertificate(serial, info, entry->caFilePath());
         uint8_t connected = 0;
@@ -461,25 +464,26 @@ bool DeviceAdapter::selectEnableLanDevice(uint *err, bool add)
             any = true;
             continue;
         }
-        const auto nameOf = [&entry] {
-            return entry->devFrlyName().isEmpty() ? entry->devModelName() : entry->devFrlyName();
-        };
-        if (gone) {
-            // Its password was taken: named as a camera that could not be
-            // connected, never passed over without a word.
-            qWarning("DeviceAdapter: network camera %s left while its session was set up", qUtf8Printable(serial));
-            if (entry)
-                notifyConnectErrMsg(nameOf());
+        // A camera that asked for its password waits for its dialog, which
+        // decides.
+        if (!gone && isPasswordAwaited(int(info.devIndex)))
             continue;
+        // Every other camera that is not connected is named: one that cannot
+        // be reached, that refuses, or whose session cannot be set up would
+        // otherwise just never appear.
+        const quint32 code = gone || !err ? 0 : *err;
+        qWarning("DeviceAdapter: network camera %s could not be connected%s (0x%08x)", qUtf8Printable(serial),
+                 gone ? ", it left while its session was set up" : "", code);
+        quint32 mode = 0;
+        if ((code & 0xFFFF0000u) == 0x00100000u) {
+            // Its certificate was refused: the camera's is forgotten.
+            updateRclIni(serial, QString());
+            const quint32 low = code & 0xFFFFu;
+            mode = low == 9 || low == 10 ? 1 : 0;
         }
-        if (!err || (*err & 0xFFFF0000u) != 0x00100000u)
-            continue;
-        updateRclIni(serial, QString());
-        const QString name = nameOf();
-        const quint32 low = *err & 0xFFFFu;
         // Told at once, inside the attempt: a box shown for it may run events
         // (a session may end) before the walk goes on to the next camera.
-        emit notifyConnectErrorMessage(low == 9 || low == 10 ? 1 : 0, name, int(*err));
+        emit notifyConnectErrorMessage(int(mode), name, int(code));
     }
     return any;
 }

@@ -186,14 +186,29 @@ void DeviceAdapter::clearPwInfoAndDialog()
     ptpip_enhance_security_close_password_dialog();
 }
 
+namespace {
+
+// The camera has an entry waiting for its password at `from` or later.
+bool passwordWaitsFrom(DeviceAdapterData &data, qsizetype from, int devIndex)
+{
+    QMutexLocker g(&data.networkStateLock);
+    const auto &list = data.passwordErrorList;
+    return list.size() > from
+           && std::any_of(
+               list.cbegin() + from, list.cend(),
+               [devIndex](const DeviceAdapterData::PasswordErrorEntry &e) { return int(e.devIndex) == devIndex; });
+}
+
+} // namespace
+
 bool DeviceAdapter::isPasswordAskedAgain(int devIndex)
 {
-    QMutexLocker g(&d->networkStateLock);
-    const auto &list = d->passwordErrorList;
-    return list.size() > 1
-           && std::any_of(list.cbegin() + 1, list.cend(), [devIndex](const DeviceAdapterData::PasswordErrorEntry &e) {
-                  return int(e.devIndex) == devIndex;
-              });
+    return passwordWaitsFrom(*d, 1, devIndex);
+}
+
+bool DeviceAdapter::isPasswordAwaited(int devIndex)
+{
+    return passwordWaitsFrom(*d, 0, devIndex);
 }
 
 bool DeviceAdapter::isCheckingPtpipEnhanceSecurityInfo()

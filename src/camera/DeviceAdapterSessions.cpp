@@ -581,8 +581,9 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_SelectPnPDevice_With_EncryptP
         }
     }
     CameraInfo info;
-    getCameraInfo(index, QString(), uuid, wifi, &info);
-    if (!addCameraToTable(uuid, info)) {
+    // A camera that does not answer as its session is set up is let go, not
+    // kept as a row nobody can use; the dialog names it.
+    if (!getCameraInfo(index, QString(), uuid, wifi, &info) || !addCameraToTable(uuid, info)) {
         releaseUnusedCamera(uuid);
         return Utilities::Ternary_False;
     }

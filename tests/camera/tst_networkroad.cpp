@@ -432,22 +432,25 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog_data()
     QTest::addColumn<bool>("wifi");
     // The key typed in the field to answer, else OK clicked.
     QTest::addColumn<int>("answerKey");
-    // The camera leaves the network while its dialog is up: told as a
-    // camera that cannot be connected, not asked again.
-    QTest::addColumn<bool>("gone");
-    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true << 0 << false;
-    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true << 0 << false;
+    // The call the camera leaves the network at, once its password is
+    // typed: told as a camera that cannot be connected, not asked again, and
+    // let go.
+    QTest::addColumn<QString>("leavesAt");
+    QTest::newRow("wrong saved, right typed") << QStringLiteral("Wrong2026") << kPassword << true << true << 0 << "";
+    QTest::newRow("none saved, right typed") << QString() << kPassword << true << true << 0 << "";
     QTest::newRow("wrong saved, wrong typed")
-        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true << 0 << false;
+        << QStringLiteral("Wrong2026") << QStringLiteral("Other2026") << false << true << 0 << "";
     // Longer than the scrambling holds: refused without reaching the camera.
-    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true << 0 << false;
-    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false << 0 << false;
-    QTest::newRow("right typed, Return") << QString() << kPassword << true << true << int(Qt::Key_Return) << false;
+    QTest::newRow("typed too long") << QString() << kPassword + QString(30, u'x') << false << true << 0 << "";
+    QTest::newRow("on a cable, none saved, right typed") << QString() << kPassword << true << false << 0 << "";
+    QTest::newRow("right typed, Return") << QString() << kPassword << true << true << int(Qt::Key_Return) << "";
     QTest::newRow("wrong typed, Enter") << QString() << QStringLiteral("Other2026") << false << true
-                                        << int(Qt::Key_Enter) << false;
+                                        << int(Qt::Key_Enter) << "";
     // Cancelled: nothing reaches the camera.
-    QTest::newRow("right typed, Escape") << QString() << kPassword << false << true << int(Qt::Key_Escape) << false;
-    QTest::newRow("left the network meanwhile") << QString() << kPassword << false << true << 0 << true;
+    QTest::newRow("right typed, Escape") << QString() << kPassword << false << true << int(Qt::Key_Escape) << "";
+    QTest::newRow("left the network meanwhile") << QString() << kPassword << false << true << 0 << "SelectPnPDevice";
+    QTest::newRow("left at its first read") << QString() << kPassword << false << true << 0 << "GetDeviceInfo";
+    QTest::newRow("left at its status read") << QString() << kPassword << false << true << 0 << "GetCameraStatus";
 }
 
 void TestNetworkRoad::refusedPasswordAskedThroughDialog()
@@ -457,7 +460,8 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     QFETCH(bool, connects);
     QFETCH(bool, wifi);
     QFETCH(int, answerKey);
-    QFETCH(bool, gone);
+    QFETCH(QString, leavesAt);
+    const bool gone = !leavesAt.isEmpty();
 
     if (!wifi) {
         QVERIFY(m_fixture.start(R"({"cameras": [{"model": "Rozado Sim N3", "connection": "lan",
@@ -476,8 +480,11 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
         // Scoped: once a password is accepted the reading thread announces
         // the status from its own thread.
         QSignalSpy status(m_adapter, &DeviceAdapter::camConnectStatusChanged);
+        QSignalSpy named(m_adapter, &DeviceAdapter::notifyConnectErrorMessage);
         QCOMPARE(m_adapter->connectEnableDevice(), Utilities::Ternary_False);
         QCOMPARE(status.count(), 1);
+        // Its dialog decides: no camera is named yet.
+        QCOMPARE(named.count(), 0);
     }
     QCOMPARE(m_adapter->cameraTableCount(), 0);
     // A camera waiting for its password is no failed connect (yet).
@@ -498,8 +505,7 @@ void TestNetworkRoad::refusedPasswordAskedThroughDialog()
     fields.first()->setText(typed);
     QSignalSpy listChanged(m_adapter, &DeviceAdapter::cameraListChanged);
     QSignalSpy notice(m_adapter, &DeviceAdapter::notifyConnectErrorMessage);
-    if (gone)
-        kvrsim::setOnNetwork(m_index, false);
+    kvrsim::leaveAt(m_index, leavesAt.toStdString());
     kvrsim::clearCallLogs();
     QString error;
     test::WhenBoxShown answer([&](QMessageBox *box) {
@@ -684,23 +690,26 @@ void TestNetworkRoad::announcedAgainKeepsItsEntry()
 
 void TestNetworkRoad::connectionErrorNotice_data()
 {
-    QTest::addColumn<quint32>("error");
-    QTest::addColumn<int>("mode"); // -1: no notice
-    // Its password taken, the camera leaves the network while its session
-    // is set up (its first read fails), instead of a refused select.
-    QTest::addColumn<bool>("leaves");
-    QTest::newRow("0x00100009") << quint32(0x00100009) << 1 << false;
-    QTest::newRow("0x0010000A") << quint32(0x0010000A) << 1 << false;
-    QTest::newRow("0x00100001") << quint32(0x00100001) << 0 << false;
-    QTest::newRow("0x00200001") << quint32(0x00200001) << -1 << false;
-    QTest::newRow("left while its session is set up") << quint32(0) << 0 << true;
+    QTest::addColumn<quint32>("error"); // the select's, else the one told
+    QTest::addColumn<int>("mode");
+    // Its password taken, the call the camera leaves the network at instead
+    // of a refused select.
+    QTest::addColumn<QString>("leavesAt");
+    QTest::newRow("0x00100009") << quint32(0x00100009) << 1 << "";
+    QTest::newRow("0x0010000A") << quint32(0x0010000A) << 1 << "";
+    QTest::newRow("0x00100001") << quint32(0x00100001) << 0 << "";
+    QTest::newRow("0x00200001") << quint32(0x00200001) << 0 << "";
+    QTest::newRow("left while its session is set up") << quint32(0) << 0 << "GetDeviceInfo";
+    QTest::newRow("left at its status read") << quint32(0) << 0 << "GetCameraStatus";
+    QTest::newRow("left as its session opened") << quint32(0) << 0 << "OpenSession";
+    QTest::newRow("not on the network at Start") << quint32(KVR_ERR_NO_DEVICE) << 0 << "SelectPnPDevice";
 }
 
 void TestNetworkRoad::connectionErrorNotice()
 {
     QFETCH(quint32, error);
     QFETCH(int, mode);
-    QFETCH(bool, leaves);
+    QFETCH(QString, leavesAt);
     search();
     m_adapter->updateRclIni(m_serial, QStringLiteral("RozadoN3-Field.cer"));
     QSignalSpy notice(m_adapter, &DeviceAdapter::notifyConnectErrorMessage);
@@ -711,32 +720,25 @@ void TestNetworkRoad::connectionErrorNotice()
     connect(m_adapter, &DeviceAdapter::connectAttemptBegins, &receiver, [&order] { order << "begins"; });
     connect(m_adapter, &DeviceAdapter::notifyConnectErrorMessage, &receiver, [&order] { order << "notice"; });
     connect(m_adapter, &DeviceAdapter::connectAttemptEnds, &receiver, [&order] { order << "ends"; });
-    if (leaves) {
-        m_adapter->ptpip_enhance_security_update_pw_list(
-            m_serial, Utilities::getEncryptedData(kPassword, kvrsim::deviceKey(m_index)));
-        kvrsim::failNext("GetDeviceInfo", 1, 0, KVR_ERR_NO_DEVICE);
-    } else {
+    m_adapter->ptpip_enhance_security_update_pw_list(
+        m_serial, Utilities::getEncryptedData(kPassword, kvrsim::deviceKey(m_index)));
+    if (leavesAt.isEmpty())
         kvrsim::failNext("SelectPnPDevice", 1, 0, error);
-    }
+    kvrsim::leaveAt(m_index, leavesAt.toStdString());
     QCOMPARE(m_adapter->connectEnableDevice(), Utilities::Ternary_False);
     QVERIFY(!kvrsim::inSession(m_index));
-    QCOMPARE(order, mode < 0 ? QStringList({"begins", "ends"}) : QStringList({"begins", "notice", "ends"}));
+    QCOMPARE(order, QStringList({"begins", "notice", "ends"}));
     QCOMPARE(m_adapter->cameraTableCount(), 0);
     // No password is awaited: the connect failed.
     QCOMPARE(m_adapter->camConnectStatus(), int(Utilities::CamConnectSts_Error));
     const QString rcl = DeviceAdapterData::openCertificateListFile()->value(m_serial).toString();
-    if (mode < 0) {
-        QCOMPARE(notice.count(), 0);
-        QCOMPARE(rcl, QStringLiteral("RozadoN3-Field.cer"));
-        return;
-    }
     QCOMPARE(notice.count(), 1);
     QCOMPARE(notice.first().at(0).toInt(), mode);
     // The friendly name names the camera.
     QCOMPARE(notice.first().at(1).toString(), QStringLiteral("RozadoN3-Field"));
     QCOMPARE(quint32(notice.first().at(2).toInt()), error);
     // Only a refused certificate forgets the camera's.
-    QCOMPARE(rcl.isEmpty(), !leaves);
+    QCOMPARE(rcl.isEmpty(), (error & 0xFFFF0000u) == 0x00100000u);
 }
 
 using ConfigCall = std::function<Utilities::Ternary(DeviceAdapter &)>;
