@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace kavrotether {
@@ -70,10 +74,74 @@ void raise(QWindow *window)
         window->raise();
 }
 
+template<typename T>
+using XReply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t *x11()
+{
+    auto *x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x ? x->connection() : nullptr;
+}
+
+// Whether the X window is one of the program's windows, or holds one (the
+// frame a manager gave it, which the keyboard falls to as the window goes).
+bool holdsOurWindow(xcb_connection_t *c, xcb_window_t focus)
+{
+    QList<xcb_window_t> ours;
+    for (const QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->handle())
+            ours << xcb_window_t(w->winId());
+    if (ours.contains(focus))
+        return true;
+    for (xcb_window_t w : std::as_const(ours)) {
+        for (;;) {
+            const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr),
+                                                      &std::free);
+            if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root)
+                break;
+            if (tree->parent == focus)
+                return true;
+            w = tree->parent;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+ModalWindowKeeper::Keys ModalWindowKeeper::whereKeysGo()
+{
+    xcb_connection_t *c = x11();
+    if (!c) {
+        // Without X the platform's own account is all there is. A window
+        // held back from the keyboard may still be Qt's focus window while
+        // the keys go to another program.
+        const QWindow *focus = QGuiApplication::focusWindow();
+        return QGuiApplication::applicationState() == Qt::ApplicationActive && focus
+                       && !(focus->flags() & Qt::WindowDoesNotAcceptFocus)
+                   ? Keys::Ours
+                   : Keys::Elsewhere;
+    }
+    // Qt learns late that another program took the keyboard (seconds, on a
+    // busy program), and still counts a window it never gave the keys as its
+    // focus: the X server says where the next key goes.
+    const XReply<xcb_get_input_focus_reply_t> reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
+                                                    &std::free);
+    if (!reply)
+        return Keys::Elsewhere;
+    const xcb_window_t focus = reply->focus;
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return Keys::Nowhere;
+    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(c)); roots.rem; xcb_screen_next(&roots))
+        if (roots.data->root == focus)
+            return Keys::Nowhere;
+    return holdsOurWindow(c, focus) ? Keys::Ours : Keys::Elsewhere;
+}
 
 ModalWindowKeeper::ModalWindowKeeper(QObject *application) : QObject(application)
 {
+    m_handingOver.setSingleShot(true);
+    m_handingOver.setInterval(kHandOverTime);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -119,9 +187,9 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         // Answered or closed with the keyboard: the window that still needs
         // an answer takes it (a manager may give it elsewhere, none gives it
         // to the screen's root).
-        if (window == QGuiApplication::focusWindow()) {
+        if (x11() ? whereKeysGo() != Keys::Elsewhere : window == QGuiApplication::focusWindow()) {
             // until then the keyboard is still the program's to give
-            m_handingOver = true;
+            m_handingOver.start();
             schedule(Activate);
         }
         break;
@@ -130,7 +198,7 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         schedule(Restore | Raise);
         break;
     default:
-        m_handingOver = false;
+        m_handingOver.stop();
         // The photographer clicked a window a modal window blocks, or the
         // program brought one forward: the answer is wanted first.
         if (blocked(window))
@@ -142,11 +210,7 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
 
 bool ModalWindowKeeper::programHasKeyboard()
 {
-    // A window held back from the keyboard may still be Qt's focus window
-    // while the keys go to another program.
-    const QWindow *focus = QGuiApplication::focusWindow();
-    return QGuiApplication::applicationState() == Qt::ApplicationActive && focus
-           && !(focus->flags() & Qt::WindowDoesNotAcceptFocus);
+    return whereKeysGo() == Keys::Ours;
 }
 
 void ModalWindowKeeper::shown(QWindow *window)
@@ -156,12 +220,21 @@ void ModalWindowKeeper::shown(QWindow *window)
     // Shown while the photographer types in another program, by the program
     // itself (a camera's error, a question of the import): the platform
     // maps it without the keyboard (the property is read as it maps), and
-    // it asks for attention once mapped. The first window of the program
-    // is the one the photographer started, and takes the keyboard.
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    const bool running = std::any_of(windows.cbegin(), windows.cend(),
-                                     [window](const QWindow *w) { return w != window && ordinary(w) && onScreen(w); });
-    const bool quiet = running && !programHasKeyboard() && !m_handingOver;
+    // it asks for attention once mapped. Only the first window of the
+    // program is the one the photographer started, and takes the keyboard
+    // unasked; a window that replaces another (the main window after the
+    // search, the search after a firmware update) came by itself.
+    bool quiet = false;
+    if (x11()) {
+        quiet = m_started && !m_handingOver.isActive() && whereKeysGo() == Keys::Elsewhere;
+    } else {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        const bool running = std::any_of(windows.cbegin(), windows.cend(), [window](const QWindow *w) {
+            return w != window && ordinary(w) && onScreen(w);
+        });
+        quiet = running && !programHasKeyboard() && !m_handingOver.isActive();
+    }
+    m_started = true;
     window->setProperty(kShowWithoutActivating, quiet);
     if (quiet)
         m_alert.append(window);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class QWindow;
 
@@ -36,6 +37,11 @@ public:
     // Whether one of the program's windows has the keyboard: else the
     // photographer works in another program.
     static bool programHasKeyboard();
+    // Where the next key goes: to a window of the program, to no window
+    // (the screen's root, or none), or to another program. Asked of the X
+    // server where there is one, else of the platform.
+    enum class Keys { Ours, Nowhere, Elsewhere };
+    static Keys whereKeysGo();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,7 +64,12 @@ private:
     int m_steps = 0;
     // A window with the keyboard went and none of the program's has taken
     // it since: a window shown meanwhile takes it.
-    bool m_handingOver = false;
+    // Only for a moment: a window that replaces the one gone takes it, not
+    // one that comes long after, when the photographer may type elsewhere.
+    QTimer m_handingOver;
+    static constexpr int kHandOverTime = 2000;
+    // the first window, the one the photographer started, has shown
+    bool m_started = false;
     // windows shown without the keyboard, to ask for attention once mapped
     QList<QPointer<QWindow>> m_alert;
     // Modal windows held back from the keyboard: the xcb platform asks for

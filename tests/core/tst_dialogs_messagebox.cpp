@@ -166,15 +166,20 @@ private slots:
         // Typed in another program while the box opens by itself: the box
         // takes none of it, then a Return typed in it once clicked answers.
         QTest::addColumn<bool>("elsewhere");
-        QTest::newRow("marked as a repeat") << true << false;
-        QTest::newRow("release and press at once") << false << false;
-        QTest::newRow("typed in another program") << false << true;
+        // Our window gave way to another meanwhile (the main window after
+        // the search): that one came by itself too.
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("marked as a repeat") << true << false << false;
+        QTest::newRow("release and press at once") << false << false << false;
+        QTest::newRow("typed in another program") << false << true << false;
+        QTest::newRow("typed in another program, our window replaced") << false << true << true;
     }
 
     void aKeyHeldBeforeTheBoxOpenedAnswersNothing()
     {
         QFETCH(bool, marked);
         QFETCH(bool, elsewhere);
+        QFETCH(bool, replaced);
         if (elsewhere && QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("another program's window needs an X screen (the wm run)");
         QStringList log;
@@ -194,6 +199,12 @@ private slots:
             other.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "400x300+0+0"});
             QVERIFY(other.waitForStarted());
             QTRY_VERIFY(!QGuiApplication::focusWindow());
+            QWidget replacement;
+            if (replaced) {
+                ours.hide();
+                replacement.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&replacement));
+            }
             QString got;
             WhenBoxShown watch([&](QMessageBox *box) {
                 // a check that fails leaves no box waiting for an answer
