@@ -1,5 +1,7 @@
 #include "AwaitedAnswers.h"
 
+#include "ModalWindowKeeper.h"
+
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +21,11 @@ void AwaitedAnswers::add(int delta)
         return;
     m_count += delta;
     emit countChanged();
+}
+
+bool AwaitedAnswers::programHasKeyboard() const
+{
+    return ModalWindowKeeper::programHasKeyboard();
 }
 
 AnswerHold::AnswerHold(QObject *parent) : QObject(parent)

@@ -21,6 +21,9 @@ public:
     // Every box still waiting comes back on the screen: restored when
     // minimised, raised, and given the focus.
     Q_INVOKABLE void bringForward() { emit forwardWanted(); }
+    // Whether the next key goes to one of the program's windows: a box that
+    // comes by itself takes the keyboard only then.
+    Q_INVOKABLE bool programHasKeyboard() const;
 
 signals:
     void countChanged();
