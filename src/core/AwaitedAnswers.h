@@ -57,6 +57,9 @@ signals:
 private:
     void bringForward();
     void forward();
+    // The window's keys wait for its first moment to pass, as a modal
+    // window's do.
+    void markWindow();
 
     int m_count = 0;
     QPointer<QObject> m_window;

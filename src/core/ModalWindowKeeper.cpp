@@ -1,7 +1,10 @@
 #include "ModalWindowKeeper.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +61,17 @@ QWidget *widgetOf(const QWindow *window)
     return nullptr;
 }
 
+// A box or question, as opposed to the windows and popups the photographer
+// opens to work in.
+bool awaitsAnswer(const QWindow *window)
+{
+    if (window->property(ModalWindowKeeper::kAwaitsAnswer).toBool())
+        return true;
+    const QWidget *widget = widgetOf(window);
+    return widget
+           && (qobject_cast<const QDialog *>(widget) || widget->property(ModalWindowKeeper::kAwaitsAnswer).toBool());
+}
+
 void restore(QWindow *window)
 {
     if (QWidget *widget = widgetOf(window))
@@ -109,7 +123,9 @@ bool holdsOurWindow(xcb_connection_t *c, xcb_window_t focus)
 
 } // namespace
 
-ModalWindowKeeper::Keys ModalWindowKeeper::whereKeysGo()
+ModalWindowKeeper *ModalWindowKeeper::s_keeper = nullptr;
+
+ModalWindowKeeper::Keys ModalWindowKeeper::whereKeysGo(quint32 *xWindow)
 {
     xcb_connection_t *c = x11();
     if (!c) {
@@ -130,6 +146,8 @@ ModalWindowKeeper::Keys ModalWindowKeeper::whereKeysGo()
     if (!reply)
         return Keys::Elsewhere;
     const xcb_window_t focus = reply->focus;
+    if (xWindow)
+        *xWindow = focus;
     if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
         return Keys::Nowhere;
     for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(c)); roots.rem; xcb_screen_next(&roots))
@@ -143,10 +161,13 @@ ModalWindowKeeper::ModalWindowKeeper(QObject *application) : QObject(application
     m_handingOver.setSingleShot(true);
     m_handingOver.setInterval(kHandOverTime);
     QCoreApplication::instance()->installEventFilter(this);
+    s_keeper = this;
 }
 
 ModalWindowKeeper::~ModalWindowKeeper()
 {
+    if (s_keeper == this)
+        s_keeper = nullptr;
     if (QCoreApplication *application = QCoreApplication::instance())
         application->removeEventFilter(this);
 }
@@ -154,6 +175,24 @@ ModalWindowKeeper::~ModalWindowKeeper()
 bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        && watched->isWindowType()) {
+        if (!keyTooSoon(static_cast<QWindow *>(watched), static_cast<QKeyEvent *>(event)))
+            return false;
+        // taken here, so that no button, shortcut or item sees it
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::Expose && watched->isWindowType()) {
+        // The first moment is counted from when the window is on the
+        // screen, which a busy program maps late.
+        const auto seen = m_keys.find(static_cast<QWindow *>(watched));
+        if (seen != m_keys.end() && !seen->exposed && static_cast<QWindow *>(watched)->isExposed()) {
+            seen->exposed = true;
+            seen->shownAt = QDeadlineTimer::current().deadline();
+        }
+        return false;
+    }
     if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowStateChange && type != QEvent::FocusIn
          && type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked && type != QEvent::MouseButtonPress)
         || !watched->isWindowType())
@@ -184,6 +223,7 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Hide:
         release(window);
+        m_keys.remove(window);
         // Answered or closed with the keyboard: the window that still needs
         // an answer takes it (a manager may give it elsewhere, none gives it
         // to the screen's root).
@@ -198,6 +238,16 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         schedule(Restore | Raise);
         break;
     default:
+        // Given the keyboard while held back (with no manager, the platform
+        // gives it to a modal window as it maps): it goes back to the
+        // program the photographer types in.
+        if (std::find(m_held.cbegin(), m_held.cend(), window) != m_held.cend() && m_returnTo != 0) {
+            if (xcb_connection_t *c = x11()) {
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, m_returnTo, XCB_CURRENT_TIME);
+                xcb_flush(c);
+            }
+            break;
+        }
         m_handingOver.stop();
         // The photographer clicked a window a modal window blocks, or the
         // program brought one forward: the answer is wanted first.
@@ -226,7 +276,10 @@ void ModalWindowKeeper::shown(QWindow *window)
     // search, the search after a firmware update) came by itself.
     bool quiet = false;
     if (x11()) {
-        quiet = m_started && !m_handingOver.isActive() && whereKeysGo() == Keys::Elsewhere;
+        quint32 focus = 0;
+        quiet = m_started && !m_handingOver.isActive() && whereKeysGo(&focus) == Keys::Elsewhere;
+        if (quiet)
+            m_returnTo = focus;
     } else {
         const QWindowList windows = QGuiApplication::topLevelWindows();
         const bool running = std::any_of(windows.cbegin(), windows.cend(), [window](const QWindow *w) {
@@ -235,6 +288,9 @@ void ModalWindowKeeper::shown(QWindow *window)
         quiet = running && !programHasKeyboard() && !m_handingOver.isActive();
     }
     m_started = true;
+    KeysSeen &seen = m_keys[window];
+    seen = KeysSeen();
+    seen.shownAt = QDeadlineTimer::current().deadline();
     window->setProperty(kShowWithoutActivating, quiet);
     if (quiet)
         m_alert.append(window);
@@ -248,6 +304,47 @@ void ModalWindowKeeper::shown(QWindow *window)
     const bool own = std::any_of(modal.cbegin(), modal.cend(),
                                  [window](const QWindow *m) { return belongsTo(window, m); });
     schedule((window->isModal() ? Raise | (quiet ? 0 : Activate) : own ? 0 : Raise) | (quiet ? Alert : 0));
+}
+
+bool ModalWindowKeeper::takesKeys(const QWindow *window)
+{
+    if (!s_keeper)
+        return true;
+    const auto seen = s_keeper->m_keys.constFind(window);
+    return seen == s_keeper->m_keys.cend()
+           || QDeadlineTimer::current().deadline() - seen->shownAt >= kFirstMoment;
+}
+
+bool ModalWindowKeeper::keyTooSoon(QWindow *window, const QKeyEvent *key)
+{
+    if (!awaitsAnswer(window))
+        return false;
+    // held back until clicked: no key of another program answers it
+    if (std::find(m_held.cbegin(), m_held.cend(), window) != m_held.cend())
+        return true;
+    const auto at = m_keys.find(window);
+    if (at == m_keys.end())
+        return false;
+    KeysSeen &seen = *at;
+    const int code = key->key();
+    if (key->type() == QEvent::KeyRelease) {
+        const bool held = !seen.pressed.remove(code);
+        if (held)
+            seen.heldReleases.insert(code, key->timestamp());
+        return held;
+    }
+    if (key->isAutoRepeat())
+        return !seen.pressed.contains(code);
+    // X repeats a held key as a release and a press at the same moment,
+    // which is not always marked as a repeat.
+    const auto release = seen.heldReleases.constFind(code);
+    if (release != seen.heldReleases.cend() && *release == key->timestamp())
+        return true;
+    if (!takesKeys(window))
+        return true;
+    if (key->type() == QEvent::KeyPress)
+        seen.pressed.insert(code);
+    return false;
 }
 
 void ModalWindowKeeper::release(QWindow *window)

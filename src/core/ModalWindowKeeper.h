@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+class QKeyEvent;
 class QWindow;
 
 namespace kavrotether {
@@ -41,7 +44,18 @@ public:
     // (the screen's root, or none), or to another program. Asked of the X
     // server where there is one, else of the platform.
     enum class Keys { Ours, Nowhere, Elsewhere };
-    static Keys whereKeysGo();
+    static Keys whereKeysGo(quint32 *xWindow = nullptr);
+    // A window that asks the photographer for an answer, and may come by
+    // itself, says so through this property (a QML window may declare it);
+    // a dialog of the widgets always asks for one.
+    static constexpr char kAwaitsAnswer[] = "awaitsAnswer";
+    // How long a window that asks for an answer takes no key after it
+    // shows: nobody answers a window in its first moment, but a key meant
+    // for what was there before lands in it.
+    static constexpr int kFirstMoment = 500;
+    // Whether the window's first moment is over, so that a key pressed now
+    // reaches it.
+    static bool takesKeys(const QWindow *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +70,9 @@ private:
     void shown(QWindow *window);
     // A window held back from the keyboard may take it again.
     void release(QWindow *window);
+    // A key the window's answer must not come from: pressed in its first
+    // moment or before it showed, or while it is held back.
+    bool keyTooSoon(QWindow *window, const QKeyEvent *key);
 
     // the windows in the order they were shown: the last modal one on top
     QList<QPointer<QWindow>> m_shown;
@@ -76,6 +93,19 @@ private:
     // it as a modal window maps, whatever the window wants, and a manager
     // gives it; a window that does not take the keyboard is not given it.
     QList<QPointer<QWindow>> m_held;
+    // the other program's window a held one took the keyboard from
+    quint32 m_returnTo = 0;
+    // What a window that asks for an answer has seen of the keys: when it
+    // showed, the keys pressed in it since, and the release of each key
+    // held since before (the time, to tell X's repeat of it).
+    struct KeysSeen {
+        qint64 shownAt = 0;
+        bool exposed = false;
+        QSet<int> pressed;
+        QHash<int, quint64> heldReleases;
+    };
+    QHash<const QWindow *, KeysSeen> m_keys;
+    static ModalWindowKeeper *s_keeper;
 };
 
 } // namespace kavrotether

@@ -192,12 +192,16 @@ private slots:
             ModalWindowKeeper keeper(QCoreApplication::instance());
             QWidget ours;
             ours.show();
+            ours.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&ours));
-            // the other program prints each key it gets; the manager gives
-            // it the keyboard as it shows
+            // the other program prints each key it gets; the photographer
+            // gives it the keyboard (a manager does as it shows)
             QProcess other;
             other.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "400x300+0+0"});
             QVERIFY(other.waitForStarted());
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {"search", "--sync", "--name", "Event Tester", "windowfocus", "--sync"}),
+                     0);
             QTRY_VERIFY(!QGuiApplication::focusWindow());
             QWidget replacement;
             if (replaced) {
@@ -234,6 +238,8 @@ private slots:
                     return focus.readAllStandardOutput().trimmed().toULongLong();
                 };
                 QTRY_COMPARE(xFocus(), quint64(box->winId()));
+                // and once its first moment is over
+                QTRY_VERIFY(ModalWindowKeeper::takesKeys(box->windowHandle()));
                 QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"}), 0);
             });
             mb.open();

@@ -326,6 +326,17 @@ TestCase {
               givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
               log: ["wait.start", "wait.cancel"].concat(stops), answerKeys: [Qt.Key_Space],
               box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
+            // The Escape meant for the notice, pressed as the close's wait
+            // window takes its place, is no "Close now".
+            { tag: "failure notice up at the close, Escape as the wait shows", before: fullDisk,
+              end: function(o) {
+                  typeInto(o.closeWaitWindow, [Qt.Key_Escape], true)
+                  verify(o.closeWaitWindow.visible)
+                  waitStandIn.remaining = 0
+                  waitStandIn.finish(true)
+              },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true,
+              answers: [answerFailureNotice()] },
             { tag: "failure notice up at the close, answered by Return", before: fullDisk,
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true,
@@ -379,9 +390,11 @@ TestCase {
                     + " not kept."] }
         ]
     }
-    // The keys typed, once the window has the keyboard.
-    function typeInto(window, keys) {
-        tryVerify(function() { return keyboard.focusWindow() === window }, 5000)
+    // The keys typed, once the window has the keyboard, and once it takes
+    // keys (`atOnce`: in its first moment).
+    function typeInto(window, keys, atOnce) {
+        tryVerify(function() { return keyboard.focusWindow() === window && (atOnce || keyboard.takesKeys(window)) },
+                  5000)
         keys.forEach(function(key) { keyClick(key) })
     }
     // A notice answered from the keyboard, or by its button.

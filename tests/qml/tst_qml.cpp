@@ -223,6 +223,11 @@ class Keyboard : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE QObject *focusWindow() const { return kept(QGuiApplication::focusWindow()); }
+    // Whether a key pressed now reaches the window: past its first moment.
+    Q_INVOKABLE bool takesKeys(QObject *window) const
+    {
+        return ModalWindowKeeper::takesKeys(qobject_cast<QWindow *>(window));
+    }
     // Another program the photographer types in, which the manager gives
     // the keyboard as it shows (the xcb platform under a manager only):
     // false where there is none.
