@@ -347,6 +347,21 @@ bool ModalWindowKeeper::keyTooSoon(QWindow *window, const QKeyEvent *key)
     return false;
 }
 
+// The last answer given, no manager hands the keyboard on: it would stay
+// with the screen's root, where the next key reaches nothing. The window of
+// the program shown last takes it; a manager that gave it elsewhere, or a
+// program the photographer went to, keeps it.
+void ModalWindowKeeper::returnKeyboard()
+{
+    if (whereKeysGo() != Keys::Nowhere)
+        return;
+    for (auto at = m_shown.crbegin(); at != m_shown.crend(); ++at)
+        if (*at && ordinary(*at) && onScreen(*at)) {
+            (*at)->requestActivate();
+            return;
+        }
+}
+
 void ModalWindowKeeper::release(QWindow *window)
 {
     const auto at = std::find(m_held.begin(), m_held.end(), window);
@@ -399,8 +414,11 @@ void ModalWindowKeeper::keep()
                 window->alert(0);
     }
     const QList<QWindow *> modal = shownModalWindows();
-    if (modal.isEmpty())
+    if (modal.isEmpty()) {
+        if (steps & Activate)
+            returnKeyboard();
         return;
+    }
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (steps & Restore) {
         // A modal window cannot be minimised on its own: it comes back while

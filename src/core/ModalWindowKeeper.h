@@ -73,6 +73,8 @@ private:
     // A key the window's answer must not come from: pressed in its first
     // moment or before it showed, or while it is held back.
     bool keyTooSoon(QWindow *window, const QKeyEvent *key);
+    // the program's window the keyboard returns to when it is nowhere
+    void returnKeyboard();
 
     // the windows in the order they were shown: the last modal one on top
     QList<QPointer<QWindow>> m_shown;

@@ -368,6 +368,8 @@ TestCase {
                   tryVerify(function() { return keyboard.focusWindow() === o.mainWindow }, 5000)
                   fullDisk(o)
                   typeInto(o.mainWindow.failureNotice, [Qt.Key_Return])
+                  // back to the main window, with no manager to hand it on
+                  tryVerify(function() { return keyboard.keysGo() !== "nowhere" }, 5000, "the keyboard is nowhere")
               },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },

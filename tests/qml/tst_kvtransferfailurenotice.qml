@@ -130,7 +130,7 @@ TestCase {
     function test_notice_leaves_the_keys_elsewhere(data) {
         if (!keyboard.typeElsewhere())
             skip("another program's window needs a window manager (the wm run)")
-        tryVerify(function() { return keyboard.keysElsewhere() }, 10000)
+        tryVerify(function() { return keyboard.keysGo() === "elsewhere" }, 10000)
         var box = null
         if (data.box) {
             box = createTemporaryQmlObject("import QtQuick.Window; Window { modality: Qt.ApplicationModal; "
@@ -144,7 +144,7 @@ TestCase {
         verify(keyboard.typeText("a lazy turn "))
         tryVerify(function() { return keyboard.gotElsewhere().indexOf("(keysym 0x6e, n)") >= 0 }, 5000,
                   "the keys went to the program's windows")
-        verify(keyboard.keysElsewhere())
+        verify(keyboard.keysGo() === "elsewhere")
     }
 
     // A release into a folder that cannot be made: the picture the camera

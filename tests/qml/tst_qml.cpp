@@ -238,10 +238,19 @@ public:
         m_elsewhere.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "300x200+0+0"});
         return m_elsewhere.waitForStarted();
     }
-    // Whether the X server gives the next key to another program.
-    Q_INVOKABLE bool keysElsewhere() const
+    // Where the X server gives the next key: "ours", "nowhere" (the
+    // screen's root) or "elsewhere" (another program).
+    Q_INVOKABLE QString keysGo() const
     {
-        return ModalWindowKeeper::whereKeysGo() == ModalWindowKeeper::Keys::Elsewhere;
+        switch (ModalWindowKeeper::whereKeysGo()) {
+        case ModalWindowKeeper::Keys::Ours:
+            return QStringLiteral("ours");
+        case ModalWindowKeeper::Keys::Nowhere:
+            return QStringLiteral("nowhere");
+        case ModalWindowKeeper::Keys::Elsewhere:
+            break;
+        }
+        return QStringLiteral("elsewhere");
     }
     // Types the text as the photographer does, into whichever window the
     // X server gives the keys; what the other program got, as it prints it.
