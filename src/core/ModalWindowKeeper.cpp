@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -121,6 +122,58 @@ bool holdsOurWindow(xcb_connection_t *c, xcb_window_t focus)
     return false;
 }
 
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const XReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr), &std::free);
+    return reply ? reply->atom : XCB_NONE;
+}
+
+uint8_t inputExtension(xcb_connection_t *c)
+{
+    constexpr char kName[] = "XInputExtension";
+    const XReply<xcb_query_extension_reply_t> reply(
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kName - 1, kName), nullptr), &std::free);
+    return reply && reply->present ? reply->major_opcode : 0;
+}
+
+// Marks the window as asking for attention, or no longer, as the window
+// system has it: the urgency of its hints, and the state a manager shows.
+// Qt asks for neither for a window it counts as active, and it counts a
+// window held back from the keyboard as active.
+void askAttention(QWindow *window, bool on)
+{
+    xcb_connection_t *c = x11();
+    if (!c || !window->handle()) {
+        if (on)
+            window->alert(0);
+        return;
+    }
+    const auto id = xcb_window_t(window->winId());
+    constexpr uint32_t kUrgency = 1u << 8;
+    uint32_t hints[9] = {};
+    const XReply<xcb_get_property_reply_t> old(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr),
+        &std::free);
+    if (old && old->format == 32)
+        std::copy_n(static_cast<const uint32_t *>(xcb_get_property_value(old.get())),
+                    std::min<int>(9, xcb_get_property_value_length(old.get()) / 4), hints);
+    hints[0] = on ? hints[0] | kUrgency : hints[0] & ~kUrgency;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atom(c, "_NET_WM_STATE");
+    message.data.data32[0] = on ? 1 : 0;
+    message.data.data32[1] = atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    message.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 } // namespace
 
 ModalWindowKeeper *ModalWindowKeeper::s_keeper = nullptr;
@@ -161,6 +214,8 @@ ModalWindowKeeper::ModalWindowKeeper(QObject *application) : QObject(application
     m_handingOver.setSingleShot(true);
     m_handingOver.setInterval(kHandOverTime);
     QCoreApplication::instance()->installEventFilter(this);
+    if (x11())
+        QCoreApplication::instance()->installNativeEventFilter(this);
     s_keeper = this;
 }
 
@@ -170,6 +225,8 @@ ModalWindowKeeper::~ModalWindowKeeper()
         s_keeper = nullptr;
     if (QCoreApplication *application = QCoreApplication::instance())
         application->removeEventFilter(this);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
 }
 
 bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
@@ -255,6 +312,36 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
             schedule(Restore | Raise | Activate);
         break;
     }
+    return false;
+}
+
+bool ModalWindowKeeper::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    // Qt drops a click on a window a modal window blocks before any event
+    // filter sees it: the photographer looking for the answer wanted finds
+    // it in front, with the keyboard, wherever it was covered.
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const int type = event->response_type & 0x7f;
+    xcb_window_t target = XCB_NONE;
+    if (type == XCB_BUTTON_PRESS) {
+        target = static_cast<const xcb_button_press_event_t *>(message)->event;
+    } else if (type == XCB_GE_GENERIC) {
+        // the pointer as Qt reads it, through the input extension: a
+        // device's button press names its window after the header
+        static const uint8_t input = inputExtension(x11());
+        const auto *generic = static_cast<const xcb_ge_generic_event_t *>(message);
+        constexpr uint16_t kButtonPress = 4;
+        constexpr size_t kEventWindowAt = 24;
+        if (input != 0 && generic->extension == input && generic->event_type == kButtonPress)
+            std::memcpy(&target, static_cast<const char *>(message) + kEventWindowAt, sizeof target);
+    }
+    if (target == XCB_NONE)
+        return false;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->handle() && xcb_window_t(w->winId()) == target && blocked(w))
+            schedule(Restore | Raise | Activate);
     return false;
 }
 
@@ -369,6 +456,8 @@ void ModalWindowKeeper::release(QWindow *window)
         return;
     m_held.erase(at);
     window->setFlags(window->flags() & ~Qt::WindowDoesNotAcceptFocus);
+    if (window->isVisible())
+        askAttention(window, false);
 }
 
 bool ModalWindowKeeper::blocked(const QWindow *window) const
@@ -411,7 +500,7 @@ void ModalWindowKeeper::keep()
         const QList<QPointer<QWindow>> alert = std::exchange(m_alert, {});
         for (const QPointer<QWindow> &window : alert)
             if (window && onScreen(window))
-                window->alert(0);
+                askAttention(window, true);
     }
     const QList<QWindow *> modal = shownModalWindows();
     if (modal.isEmpty()) {
@@ -443,9 +532,12 @@ void ModalWindowKeeper::keep()
     }
     // A modal window shown quietly takes the keyboard once the photographer
     // comes back to one of the program's windows.
+    // Qt counts a held window as its focus, which the X server never gave
+    // the keys.
     QWindow *top = QGuiApplication::modalWindow();
     const QWindow *focus = QGuiApplication::focusWindow();
-    if ((steps & Activate) && top && !minimised(top) && !(focus && belongsTo(focus, top))) {
+    const bool held = top && std::find(m_held.cbegin(), m_held.cend(), top) != m_held.cend();
+    if ((steps & Activate) && top && !minimised(top) && (held || !(focus && belongsTo(focus, top)))) {
         release(top);
         top->requestActivate();
     }

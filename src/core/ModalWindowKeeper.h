@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -30,7 +31,7 @@ namespace kavrotether {
 // keyboard, such a window takes it as it shows, and when the window with
 // the keyboard goes, the keyboard goes to the window that still needs an
 // answer: without a manager it would fall to the screen's root.
-class ModalWindowKeeper : public QObject
+class ModalWindowKeeper : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
@@ -59,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     // What to do once the window system's events of the moment are handled.
