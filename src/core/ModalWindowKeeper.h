@@ -86,9 +86,11 @@ private:
     // A window with the keyboard went and none of the program's has taken
     // it since: a window shown meanwhile takes it.
     // Only for a moment: a window that replaces the one gone takes it, not
-    // one that comes long after, when the photographer may type elsewhere.
+    // one that comes later, when the photographer may have gone to another
+    // program (the search window goes as Start is clicked, and a camera's
+    // password dialog comes a moment later).
     QTimer m_handingOver;
-    static constexpr int kHandOverTime = 2000;
+    static constexpr int kHandOverTime = 500;
     // the first window, the one the photographer started, has shown
     bool m_started = false;
     // windows shown without the keyboard, to ask for attention once mapped
