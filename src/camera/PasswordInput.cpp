@@ -16,6 +16,7 @@
 
 #include "DeviceAdapter.h"
 #include "core/ApplicationData.h"
+#include "core/ModalWindowKeeper.h"
 #include "core/PasswordScrambling.h"
 #include "core/Utilities.h"
 
@@ -45,6 +46,9 @@ PasswordInput::PasswordInput(bool changeMode, int devIndex, int errorType, QStri
     : m_devIndex(devIndex), m_deviceKey(deviceKey), m_cameraName(std::move(cameraName)),
       m_serialNo(std::move(serialNo)), m_changeMode(changeMode), m_errorType(errorType)
 {
+    // it comes when the camera asks: a key meant for another window is no
+    // password
+    setProperty(ModalWindowKeeper::kAwaitsAnswer, true);
     const bool enter = errorType == Utilities::PWE_PW_AUTH || changeMode;
     m_messageText = (enter ? tr("Enter Password Message") : tr("Set Password Message")) + QStringLiteral("<br>[")
                     + tr("Camera Id") + QStringLiteral(": ") + m_cameraName.toHtmlEscaped() + QStringLiteral("]");

@@ -1,5 +1,7 @@
 #include "AwaitedAnswers.h"
 
+#include "ModalWindowKeeper.h"
+
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,11 @@ void AwaitedAnswers::add(int delta)
     emit countChanged();
 }
 
+bool AwaitedAnswers::programHasKeyboard() const
+{
+    return ModalWindowKeeper::programHasKeyboard();
+}
+
 AnswerHold::AnswerHold(QObject *parent) : QObject(parent)
 {
     connect(&AwaitedAnswers::instance(), &AwaitedAnswers::forwardWanted, this, &AnswerHold::bringForward);
@@ -38,6 +45,7 @@ void AnswerHold::setCount(int count)
         return;
     const int delta = count - m_count;
     m_count = count;
+    markWindow();
     AwaitedAnswers::instance().add(delta);
     emit countChanged();
 }
@@ -47,7 +55,14 @@ void AnswerHold::setWindow(QObject *window)
     if (m_window == window)
         return;
     m_window = window;
+    markWindow();
     emit windowChanged();
+}
+
+void AnswerHold::markWindow()
+{
+    if (auto *w = qobject_cast<QWindow *>(m_window.data()))
+        w->setProperty(ModalWindowKeeper::kAwaitsAnswer, m_count > 0);
 }
 
 // A box minimised under a window manager is not on the screen: raising it

@@ -21,6 +21,9 @@ public:
     // Every box still waiting comes back on the screen: restored when
     // minimised, raised, and given the focus.
     Q_INVOKABLE void bringForward() { emit forwardWanted(); }
+    // Whether the next key goes to one of the program's windows: a box that
+    // comes by itself takes the keyboard only then.
+    Q_INVOKABLE bool programHasKeyboard() const;
 
 signals:
     void countChanged();
@@ -54,6 +57,9 @@ signals:
 private:
     void bringForward();
     void forward();
+    // The window's keys wait for its first moment to pass, as a modal
+    // window's do.
+    void markWindow();
 
     int m_count = 0;
     QPointer<QObject> m_window;

@@ -1,5 +1,7 @@
 #include "CustomDialog.h"
 
+#include "ModalWindowKeeper.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -72,6 +74,7 @@ bool standardPixmapFor(Utilities::IconType icon, QStyle::StandardPixmap *out)
 
 CustomDialog::CustomDialog() : QWidget(nullptr)
 {
+    setProperty(ModalWindowKeeper::kAwaitsAnswer, true);
     setWindowTitle(tr("KAVRO Rozado"));
     setAutoFillBackground(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -1,12 +1,20 @@
 #include "ModalWindowKeeper.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 namespace kavrotether {
@@ -54,6 +62,17 @@ QWidget *widgetOf(const QWindow *window)
     return nullptr;
 }
 
+// A box or question, as opposed to the windows and popups the photographer
+// opens to work in.
+bool awaitsAnswer(const QWindow *window)
+{
+    if (window->property(ModalWindowKeeper::kAwaitsAnswer).toBool())
+        return true;
+    const QWidget *widget = widgetOf(window);
+    return widget
+           && (qobject_cast<const QDialog *>(widget) || widget->property(ModalWindowKeeper::kAwaitsAnswer).toBool());
+}
+
 void restore(QWindow *window)
 {
     if (QWidget *widget = widgetOf(window))
@@ -70,22 +89,167 @@ void raise(QWindow *window)
         window->raise();
 }
 
+template<typename T>
+using XReply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t *x11()
+{
+    auto *x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x ? x->connection() : nullptr;
+}
+
+// Whether the X window is one of the program's windows, or holds one (the
+// frame a manager gave it, which the keyboard falls to as the window goes).
+bool holdsOurWindow(xcb_connection_t *c, xcb_window_t focus)
+{
+    QList<xcb_window_t> ours;
+    for (const QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->handle())
+            ours << xcb_window_t(w->winId());
+    if (ours.contains(focus))
+        return true;
+    for (xcb_window_t w : std::as_const(ours)) {
+        for (;;) {
+            const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr),
+                                                      &std::free);
+            if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root)
+                break;
+            if (tree->parent == focus)
+                return true;
+            w = tree->parent;
+        }
+    }
+    return false;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const XReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr), &std::free);
+    return reply ? reply->atom : XCB_NONE;
+}
+
+uint8_t inputExtension(xcb_connection_t *c)
+{
+    constexpr char kName[] = "XInputExtension";
+    const XReply<xcb_query_extension_reply_t> reply(
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kName - 1, kName), nullptr), &std::free);
+    return reply && reply->present ? reply->major_opcode : 0;
+}
+
+// Marks the window as asking for attention, or no longer, as the window
+// system has it: the urgency of its hints, and the state a manager shows.
+// Qt asks for neither for a window it counts as active, and it counts a
+// window held back from the keyboard as active.
+void askAttention(QWindow *window, bool on)
+{
+    xcb_connection_t *c = x11();
+    if (!c || !window->handle()) {
+        if (on)
+            window->alert(0);
+        return;
+    }
+    const auto id = xcb_window_t(window->winId());
+    constexpr uint32_t kUrgency = 1u << 8;
+    uint32_t hints[9] = {};
+    const XReply<xcb_get_property_reply_t> old(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr),
+        &std::free);
+    if (old && old->format == 32)
+        std::copy_n(static_cast<const uint32_t *>(xcb_get_property_value(old.get())),
+                    std::min<int>(9, xcb_get_property_value_length(old.get()) / 4), hints);
+    hints[0] = on ? hints[0] | kUrgency : hints[0] & ~kUrgency;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atom(c, "_NET_WM_STATE");
+    message.data.data32[0] = on ? 1 : 0;
+    message.data.data32[1] = atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    message.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 } // namespace
+
+ModalWindowKeeper *ModalWindowKeeper::s_keeper = nullptr;
+
+ModalWindowKeeper::Keys ModalWindowKeeper::whereKeysGo(quint32 *xWindow)
+{
+    xcb_connection_t *c = x11();
+    if (!c) {
+        // Without X the platform's own account is all there is. A window
+        // held back from the keyboard may still be Qt's focus window while
+        // the keys go to another program.
+        const QWindow *focus = QGuiApplication::focusWindow();
+        return QGuiApplication::applicationState() == Qt::ApplicationActive && focus
+                       && !(focus->flags() & Qt::WindowDoesNotAcceptFocus)
+                   ? Keys::Ours
+                   : Keys::Elsewhere;
+    }
+    // Qt learns late that another program took the keyboard (seconds, on a
+    // busy program), and still counts a window it never gave the keys as its
+    // focus: the X server says where the next key goes.
+    const XReply<xcb_get_input_focus_reply_t> reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
+                                                    &std::free);
+    if (!reply)
+        return Keys::Elsewhere;
+    const xcb_window_t focus = reply->focus;
+    if (xWindow)
+        *xWindow = focus;
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return Keys::Nowhere;
+    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(c)); roots.rem; xcb_screen_next(&roots))
+        if (roots.data->root == focus)
+            return Keys::Nowhere;
+    return holdsOurWindow(c, focus) ? Keys::Ours : Keys::Elsewhere;
+}
 
 ModalWindowKeeper::ModalWindowKeeper(QObject *application) : QObject(application)
 {
+    m_handingOver.setSingleShot(true);
+    m_handingOver.setInterval(kHandOverTime);
     QCoreApplication::instance()->installEventFilter(this);
+    if (x11())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    s_keeper = this;
 }
 
 ModalWindowKeeper::~ModalWindowKeeper()
 {
+    if (s_keeper == this)
+        s_keeper = nullptr;
     if (QCoreApplication *application = QCoreApplication::instance())
         application->removeEventFilter(this);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
 }
 
 bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        && watched->isWindowType()) {
+        if (!keyTooSoon(static_cast<QWindow *>(watched), static_cast<QKeyEvent *>(event)))
+            return false;
+        // taken here, so that no button, shortcut or item sees it
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::Expose && watched->isWindowType()) {
+        // The first moment is counted from when the window is on the
+        // screen, which a busy program maps late.
+        const auto seen = m_keys.find(static_cast<QWindow *>(watched));
+        if (seen != m_keys.end() && !seen->exposed && static_cast<QWindow *>(watched)->isExposed()) {
+            seen->exposed = true;
+            seen->shownAt = QDeadlineTimer::current().deadline();
+        }
+        return false;
+    }
     if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowStateChange && type != QEvent::FocusIn
          && type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked && type != QEvent::MouseButtonPress)
         || !watched->isWindowType())
@@ -116,12 +280,13 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Hide:
         release(window);
+        m_keys.remove(window);
         // Answered or closed with the keyboard: the window that still needs
         // an answer takes it (a manager may give it elsewhere, none gives it
         // to the screen's root).
-        if (window == QGuiApplication::focusWindow()) {
+        if (x11() ? whereKeysGo() != Keys::Elsewhere : window == QGuiApplication::focusWindow()) {
             // until then the keyboard is still the program's to give
-            m_handingOver = true;
+            m_handingOver.start();
             schedule(Activate);
         }
         break;
@@ -130,7 +295,17 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         schedule(Restore | Raise);
         break;
     default:
-        m_handingOver = false;
+        // Given the keyboard while held back (with no manager, the platform
+        // gives it to a modal window as it maps): it goes back to the
+        // program the photographer types in.
+        if (std::find(m_held.cbegin(), m_held.cend(), window) != m_held.cend() && m_returnTo != 0) {
+            if (xcb_connection_t *c = x11()) {
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, m_returnTo, XCB_CURRENT_TIME);
+                xcb_flush(c);
+            }
+            break;
+        }
+        m_handingOver.stop();
         // The photographer clicked a window a modal window blocks, or the
         // program brought one forward: the answer is wanted first.
         if (blocked(window))
@@ -140,13 +315,39 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+bool ModalWindowKeeper::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    // Qt drops a click on a window a modal window blocks before any event
+    // filter sees it: the photographer looking for the answer wanted finds
+    // it in front, with the keyboard, wherever it was covered.
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const int type = event->response_type & 0x7f;
+    xcb_window_t target = XCB_NONE;
+    if (type == XCB_BUTTON_PRESS) {
+        target = static_cast<const xcb_button_press_event_t *>(message)->event;
+    } else if (type == XCB_GE_GENERIC) {
+        // the pointer as Qt reads it, through the input extension: a
+        // device's button press names its window after the header
+        static const uint8_t input = inputExtension(x11());
+        const auto *generic = static_cast<const xcb_ge_generic_event_t *>(message);
+        constexpr uint16_t kButtonPress = 4;
+        constexpr size_t kEventWindowAt = 24;
+        if (input != 0 && generic->extension == input && generic->event_type == kButtonPress)
+            std::memcpy(&target, static_cast<const char *>(message) + kEventWindowAt, sizeof target);
+    }
+    if (target == XCB_NONE)
+        return false;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->handle() && xcb_window_t(w->winId()) == target && blocked(w))
+            schedule(Restore | Raise | Activate);
+    return false;
+}
+
 bool ModalWindowKeeper::programHasKeyboard()
 {
-    // A window held back from the keyboard may still be Qt's focus window
-    // while the keys go to another program.
-    const QWindow *focus = QGuiApplication::focusWindow();
-    return QGuiApplication::applicationState() == Qt::ApplicationActive && focus
-           && !(focus->flags() & Qt::WindowDoesNotAcceptFocus);
+    return whereKeysGo() == Keys::Ours;
 }
 
 void ModalWindowKeeper::shown(QWindow *window)
@@ -156,12 +357,27 @@ void ModalWindowKeeper::shown(QWindow *window)
     // Shown while the photographer types in another program, by the program
     // itself (a camera's error, a question of the import): the platform
     // maps it without the keyboard (the property is read as it maps), and
-    // it asks for attention once mapped. The first window of the program
-    // is the one the photographer started, and takes the keyboard.
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    const bool running = std::any_of(windows.cbegin(), windows.cend(),
-                                     [window](const QWindow *w) { return w != window && ordinary(w) && onScreen(w); });
-    const bool quiet = running && !programHasKeyboard() && !m_handingOver;
+    // it asks for attention once mapped. Only the first window of the
+    // program is the one the photographer started, and takes the keyboard
+    // unasked; a window that replaces another (the main window after the
+    // search, the search after a firmware update) came by itself.
+    bool quiet = false;
+    if (x11()) {
+        quint32 focus = 0;
+        quiet = m_started && !m_handingOver.isActive() && whereKeysGo(&focus) == Keys::Elsewhere;
+        if (quiet)
+            m_returnTo = focus;
+    } else {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        const bool running = std::any_of(windows.cbegin(), windows.cend(), [window](const QWindow *w) {
+            return w != window && ordinary(w) && onScreen(w);
+        });
+        quiet = running && !programHasKeyboard() && !m_handingOver.isActive();
+    }
+    m_started = true;
+    KeysSeen &seen = m_keys[window];
+    seen = KeysSeen();
+    seen.shownAt = QDeadlineTimer::current().deadline();
     window->setProperty(kShowWithoutActivating, quiet);
     if (quiet)
         m_alert.append(window);
@@ -177,6 +393,62 @@ void ModalWindowKeeper::shown(QWindow *window)
     schedule((window->isModal() ? Raise | (quiet ? 0 : Activate) : own ? 0 : Raise) | (quiet ? Alert : 0));
 }
 
+bool ModalWindowKeeper::takesKeys(const QWindow *window)
+{
+    if (!s_keeper)
+        return true;
+    const auto seen = s_keeper->m_keys.constFind(window);
+    return seen == s_keeper->m_keys.cend()
+           || QDeadlineTimer::current().deadline() - seen->shownAt >= kFirstMoment;
+}
+
+bool ModalWindowKeeper::keyTooSoon(QWindow *window, const QKeyEvent *key)
+{
+    if (!awaitsAnswer(window))
+        return false;
+    // held back until clicked: no key of another program answers it
+    if (std::find(m_held.cbegin(), m_held.cend(), window) != m_held.cend())
+        return true;
+    const auto at = m_keys.find(window);
+    if (at == m_keys.end())
+        return false;
+    KeysSeen &seen = *at;
+    const int code = key->key();
+    if (key->type() == QEvent::KeyRelease) {
+        const bool held = !seen.pressed.remove(code);
+        if (held)
+            seen.heldReleases.insert(code, key->timestamp());
+        return held;
+    }
+    if (key->isAutoRepeat())
+        return !seen.pressed.contains(code);
+    // X repeats a held key as a release and a press at the same moment,
+    // which is not always marked as a repeat.
+    const auto release = seen.heldReleases.constFind(code);
+    if (release != seen.heldReleases.cend() && *release == key->timestamp())
+        return true;
+    if (!takesKeys(window))
+        return true;
+    if (key->type() == QEvent::KeyPress)
+        seen.pressed.insert(code);
+    return false;
+}
+
+// The last answer given, no manager hands the keyboard on: it would stay
+// with the screen's root, where the next key reaches nothing. The window of
+// the program shown last takes it; a manager that gave it elsewhere, or a
+// program the photographer went to, keeps it.
+void ModalWindowKeeper::returnKeyboard()
+{
+    if (whereKeysGo() != Keys::Nowhere)
+        return;
+    for (auto at = m_shown.crbegin(); at != m_shown.crend(); ++at)
+        if (*at && ordinary(*at) && onScreen(*at)) {
+            (*at)->requestActivate();
+            return;
+        }
+}
+
 void ModalWindowKeeper::release(QWindow *window)
 {
     const auto at = std::find(m_held.begin(), m_held.end(), window);
@@ -184,6 +456,8 @@ void ModalWindowKeeper::release(QWindow *window)
         return;
     m_held.erase(at);
     window->setFlags(window->flags() & ~Qt::WindowDoesNotAcceptFocus);
+    if (window->isVisible())
+        askAttention(window, false);
 }
 
 bool ModalWindowKeeper::blocked(const QWindow *window) const
@@ -226,11 +500,14 @@ void ModalWindowKeeper::keep()
         const QList<QPointer<QWindow>> alert = std::exchange(m_alert, {});
         for (const QPointer<QWindow> &window : alert)
             if (window && onScreen(window))
-                window->alert(0);
+                askAttention(window, true);
     }
     const QList<QWindow *> modal = shownModalWindows();
-    if (modal.isEmpty())
+    if (modal.isEmpty()) {
+        if (steps & Activate)
+            returnKeyboard();
         return;
+    }
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (steps & Restore) {
         // A modal window cannot be minimised on its own: it comes back while
@@ -255,9 +532,12 @@ void ModalWindowKeeper::keep()
     }
     // A modal window shown quietly takes the keyboard once the photographer
     // comes back to one of the program's windows.
+    // Qt counts a held window as its focus, which the X server never gave
+    // the keys.
     QWindow *top = QGuiApplication::modalWindow();
     const QWindow *focus = QGuiApplication::focusWindow();
-    if ((steps & Activate) && top && !minimised(top) && !(focus && belongsTo(focus, top))) {
+    const bool held = top && std::find(m_held.cbegin(), m_held.cend(), top) != m_held.cend();
+    if ((steps & Activate) && top && !minimised(top) && (held || !(focus && belongsTo(focus, top)))) {
         release(top);
         top->requestActivate();
     }

@@ -199,6 +199,9 @@ Item {
         id: closeWait
         flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
         modality: Qt.ApplicationModal
+        // Its one answer gives up pictures: never a key meant for the
+        // window it replaced.
+        readonly property bool awaitsAnswer: true
         title: "KAVRO Rozado"
         color: "#1d1e20"
         width: 480

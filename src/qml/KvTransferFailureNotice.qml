@@ -119,8 +119,9 @@ Window {
             showWaiting()
             // On a screen with no manager nothing hands a new window the
             // keyboard; it is taken from the program's own window only,
-            // never from another program the photographer types in.
-            if (Qt.application.state === Qt.ApplicationActive)
+            // never from another program the photographer types in (Qt
+            // counts a box held back from the keyboard as its focus).
+            if (Kv.AwaitedAnswers.programHasKeyboard())
                 requestActivate()
         }
     }

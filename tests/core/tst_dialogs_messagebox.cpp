@@ -166,15 +166,25 @@ private slots:
         // Typed in another program while the box opens by itself: the box
         // takes none of it, then a Return typed in it once clicked answers.
         QTest::addColumn<bool>("elsewhere");
-        QTest::newRow("marked as a repeat") << true << false;
-        QTest::newRow("release and press at once") << false << false;
-        QTest::newRow("typed in another program") << false << true;
+        // Our window gave way to another meanwhile (the main window after
+        // the search): that one came by itself too.
+        QTest::addColumn<bool>("replaced");
+        // The photographer clicks the window the box blocks, not the box:
+        // the box comes to the front with the keyboard.
+        QTest::addColumn<bool>("clickBlocked");
+        QTest::newRow("marked as a repeat") << true << false << false << false;
+        QTest::newRow("release and press at once") << false << false << false << false;
+        QTest::newRow("typed in another program") << false << true << false << false;
+        QTest::newRow("typed in another program, our window replaced") << false << true << true << false;
+        QTest::newRow("typed in another program, our window clicked") << false << true << false << true;
     }
 
     void aKeyHeldBeforeTheBoxOpenedAnswersNothing()
     {
         QFETCH(bool, marked);
         QFETCH(bool, elsewhere);
+        QFETCH(bool, replaced);
+        QFETCH(bool, clickBlocked);
         if (elsewhere && QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("another program's window needs an X screen (the wm run)");
         QStringList log;
@@ -186,14 +196,26 @@ private slots:
         if (elsewhere) {
             ModalWindowKeeper keeper(QCoreApplication::instance());
             QWidget ours;
+            // clear of the other program and of the box
+            ours.setGeometry(1200, 700, 300, 200);
             ours.show();
+            ours.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&ours));
-            // the other program prints each key it gets; the manager gives
-            // it the keyboard as it shows
+            // the other program prints each key it gets; the photographer
+            // gives it the keyboard (a manager does as it shows)
             QProcess other;
             other.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "400x300+0+0"});
             QVERIFY(other.waitForStarted());
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {"search", "--sync", "--name", "Event Tester", "windowfocus", "--sync"}),
+                     0);
             QTRY_VERIFY(!QGuiApplication::focusWindow());
+            QWidget replacement;
+            if (replaced) {
+                ours.hide();
+                replacement.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&replacement));
+            }
             QString got;
             WhenBoxShown watch([&](QMessageBox *box) {
                 // a check that fails leaves no box waiting for an answer
@@ -209,9 +231,15 @@ private slots:
                 // the box held back is not the program having the keyboard:
                 // a second box would take it from the other program
                 QVERIFY(!ModalWindowKeeper::programHasKeyboard());
+                // and it asks for attention, as the window system has it
+                QProcess hints;
+                hints.start(QStringLiteral("xprop"), {"-id", QString::number(box->winId()), "WM_HINTS"});
+                QVERIFY(hints.waitForFinished());
+                QVERIFY2(hints.readAllStandardOutput().contains("urgency hint bit is set"), "the box asks for no attention");
                 // the photographer clicks the box's text, then types Return
                 const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-                const QPoint at = text->mapToGlobal(text->rect().center());
+                const QWidget *clicked = clickBlocked ? &ours : text;
+                const QPoint at = clicked->mapToGlobal(clicked->rect().center());
                 QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()),
                                                                        QString::number(at.y()), "click", "1"}),
                          0);
@@ -223,6 +251,8 @@ private slots:
                     return focus.readAllStandardOutput().trimmed().toULongLong();
                 };
                 QTRY_COMPARE(xFocus(), quint64(box->winId()));
+                // and once its first moment is over
+                QTRY_VERIFY(ModalWindowKeeper::takesKeys(box->windowHandle()));
                 QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"}), 0);
             });
             mb.open();

@@ -342,6 +342,17 @@ TestCase {
               givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
               log: ["wait.start", "wait.cancel"].concat(stops), answerKeys: [Qt.Key_Space],
               box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
+            // The Escape meant for the notice, pressed as the close's wait
+            // window takes its place, is no "Close now".
+            { tag: "failure notice up at the close, Escape as the wait shows", before: fullDisk,
+              end: function(o) {
+                  typeInto(o.closeWaitWindow, [Qt.Key_Escape], true)
+                  verify(o.closeWaitWindow.visible)
+                  waitStandIn.remaining = 0
+                  waitStandIn.finish(true)
+              },
+              givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true,
+              answers: [answerFailureNotice()] },
             { tag: "failure notice up at the close, answered by Return", before: fullDisk,
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops), box: [], notice: true,
@@ -373,6 +384,8 @@ TestCase {
                   tryVerify(function() { return keyboard.focusWindow() === o.mainWindow }, 5000)
                   fullDisk(o)
                   typeInto(o.mainWindow.failureNotice, [Qt.Key_Return])
+                  // back to the main window, with no manager to hand it on
+                  tryVerify(function() { return keyboard.keysGo() !== "nowhere" }, 5000, "the keyboard is nowhere")
               },
               end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
@@ -395,9 +408,11 @@ TestCase {
                     + " not kept."] }
         ]
     }
-    // The keys typed, once the window has the keyboard.
-    function typeInto(window, keys) {
-        tryVerify(function() { return keyboard.focusWindow() === window }, 5000)
+    // The keys typed, once the window has the keyboard, and once it takes
+    // keys (`atOnce`: in its first moment).
+    function typeInto(window, keys, atOnce) {
+        tryVerify(function() { return keyboard.focusWindow() === window && (atOnce || keyboard.takesKeys(window)) },
+                  5000)
         keys.forEach(function(key) { keyClick(key) })
     }
     // A notice answered from the keyboard, or by its button.

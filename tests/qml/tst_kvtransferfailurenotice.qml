@@ -111,6 +111,7 @@ TestCase {
     property var savedFolder: null
     function cleanup() {
         notice.close()
+        keyboard.endElsewhere()
         if (savedFolder !== null) {
             applicationSettings.storeFolderUrl = savedFolder[1]
             applicationSettings.storeFolderType = savedFolder[0]
@@ -149,6 +150,32 @@ TestCase {
         Kv.AwaitedAnswers.bringForward()
         tryCompare(held, "visible", true)
         held.close()
+    }
+
+    // A failure told while the photographer types in another program, over
+    // a box held back from the keyboard or none: the notice takes none of
+    // the keys (the other program needs a manager to take the keyboard).
+    function test_notice_leaves_the_keys_elsewhere_data() {
+        return [{ tag: "nothing else up", box: false }, { tag: "a box held back", box: true }]
+    }
+    function test_notice_leaves_the_keys_elsewhere(data) {
+        if (!keyboard.typeElsewhere())
+            skip("another program's window needs a window manager (the wm run)")
+        tryVerify(function() { return keyboard.keysGo() === "elsewhere" }, 10000)
+        var box = null
+        if (data.box) {
+            box = createTemporaryQmlObject("import QtQuick.Window; Window { modality: Qt.ApplicationModal; "
+                                           + "width: 200; height: 100 }", test)
+            box.visible = true
+            tryVerify(function() { return keyboard.shownBySystem(box) }, 5000)
+        }
+        objectcopy.startObjectReqTransfer(0x7FFF0001, uuid)
+        tryCompare(notice, "visible", true)
+        tryVerify(function() { return keyboard.shownBySystem(notice) }, 5000)
+        verify(keyboard.typeText("a lazy turn "))
+        tryVerify(function() { return keyboard.gotElsewhere().indexOf("(keysym 0x6e, n)") >= 0 }, 5000,
+                  "the keys went to the program's windows")
+        verify(keyboard.keysGo() === "elsewhere")
     }
 
     // A release into a folder that cannot be made: the picture the camera

@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QProcess>
 #include <QTranslator>
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -225,6 +226,52 @@ class Keyboard : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE QObject *focusWindow() const { return kept(QGuiApplication::focusWindow()); }
+    // Whether a key pressed now reaches the window: past its first moment.
+    Q_INVOKABLE bool takesKeys(QObject *window) const
+    {
+        return ModalWindowKeeper::takesKeys(qobject_cast<QWindow *>(window));
+    }
+    // Another program the photographer types in, which the manager gives
+    // the keyboard as it shows (the xcb platform under a manager only):
+    // false where there is none.
+    Q_INVOKABLE bool typeElsewhere()
+    {
+        if (!managed())
+            return false;
+        m_elsewhere.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "300x200+0+0"});
+        return m_elsewhere.waitForStarted();
+    }
+    // Where the X server gives the next key: "ours", "nowhere" (the
+    // screen's root) or "elsewhere" (another program).
+    Q_INVOKABLE QString keysGo() const
+    {
+        switch (ModalWindowKeeper::whereKeysGo()) {
+        case ModalWindowKeeper::Keys::Ours:
+            return QStringLiteral("ours");
+        case ModalWindowKeeper::Keys::Nowhere:
+            return QStringLiteral("nowhere");
+        case ModalWindowKeeper::Keys::Elsewhere:
+            break;
+        }
+        return QStringLiteral("elsewhere");
+    }
+    // Types the text as the photographer does, into whichever window the
+    // X server gives the keys; what the other program got, as it prints it.
+    Q_INVOKABLE bool typeText(const QString &text) const
+    {
+        return QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "20", text}) == 0;
+    }
+    Q_INVOKABLE QString gotElsewhere()
+    {
+        m_got += QString::fromLatin1(m_elsewhere.readAllStandardOutput());
+        return m_got;
+    }
+    Q_INVOKABLE void endElsewhere()
+    {
+        m_got.clear();
+        m_elsewhere.kill();
+        m_elsewhere.waitForFinished();
+    }
     // The window that takes the input of the others; Qt drops the system's
     // close of a window it blocks.
     Q_INVOKABLE QObject *modalWindow() const { return kept(QGuiApplication::modalWindow()); }
@@ -410,6 +457,8 @@ private:
     }
 
     QPointer<QWindow> m_main;
+    QProcess m_elsewhere;
+    QString m_got;
     bool m_late = false;
     // late: 1 waits for the program's ask, 2 has the activation queued
     int m_lateStep = 0;
