@@ -810,7 +810,13 @@ void SignalClose::arrived()
 void SignalClose::begin(int signalNumber)
 {
     qWarning("SignalClose: %s: the program closes", signalName(signalNumber));
-    const InterfaceAnswer answer = m_interfaceClose ? m_interfaceClose() : InterfaceAnswer::None;
+    // While a camera takes new firmware the interface is not asked: its
+    // warning box runs an event loop of its own until someone answers it,
+    // which would hold this call past the update's end, and the signal kept
+    // only then would never be acted on.
+    const InterfaceAnswer answer = m_adapter.isFwupProcessing() ? InterfaceAnswer::Refused
+                                   : m_interfaceClose           ? m_interfaceClose()
+                                                                : InterfaceAnswer::None;
     if (answer == InterfaceAnswer::Refused) {
         m_kept = signalNumber;
         qWarning("SignalClose: a camera takes new firmware; the close begins once it has ended");

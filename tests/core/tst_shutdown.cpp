@@ -944,21 +944,34 @@ void TestShutdown::heldTransferAtClose()
         QVERIFY(adapter->adp_KVR_func_api_FirmwareUpdate_start(adapter->camera_list_get_selected_camera_uuid(),
                                                                firmware.fileName(), true));
         QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        // The interface is not asked while the update runs: its warning box
+        // would hold the signal's close in the box's own event loop past
+        // the update's end, and the kept signal would be forgotten.
         int asked = 0;
+        bool askedDuringUpdate = false;
         startup::SignalClose signalClose(
             *adapter,
             [&] {
                 ++asked;
+                askedDuringUpdate = askedDuringUpdate || adapter->isFwupProcessing();
                 return adapter->isFwupProcessing() ? startup::InterfaceAnswer::Refused : startup::InterfaceAnswer::None;
             },
             [&] { (void)m_settingsDir.remove(); });
+        static std::atomic<int> kept{0};
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("the close begins once it has ended")))
+                ++kept;
+            previous(type, context, text);
+        });
         for (int sent = 1; sent <= 2; ++sent) {
             QCOMPARE(::kill(::getpid(), SIGTERM), 0);
-            QTRY_COMPARE_WITH_TIMEOUT(asked, sent, kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(kept.load(), sent, kWaitMs);
         }
         QTimer::singleShot(0, [] { kvrsim::clearInjections(); });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QCOMPARE(asked, 3);
+        QVERIFY(!askedDuringUpdate);
+        QCOMPARE(asked, 1);
         QVERIFY(!adapter->isFwupProcessing());
         endAsMain(adapter, owners, exit);
     }
