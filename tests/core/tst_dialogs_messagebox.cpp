@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 
 using namespace kavrotether;
@@ -246,19 +247,16 @@ private slots:
                 QVERIFY(hints.waitForFinished());
                 QVERIFY2(hints.readAllStandardOutput().contains("urgency hint bit is set"), "the box asks for no attention");
                 if (closeBlocked) {
+                    // the manager's close, as its close button sends it
                     xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-                    const auto atom = [c](const QByteArray &name) {
-                        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
-                            c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
-                        const xcb_atom_t a = r ? r->atom : XCB_NONE;
-                        std::free(r);
-                        return a;
+                    const auto atom = [c](const char *name) {
+                        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+                            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr),
+                            &std::free);
+                        return r ? r->atom : xcb_atom_t(XCB_NONE);
                     };
-                    xcb_client_message_event_t close{};
-                    close.response_type = XCB_CLIENT_MESSAGE;
-                    close.format = 32;
-                    close.window = xcb_window_t(ours.winId());
-                    close.type = atom("WM_PROTOCOLS");
+                    xcb_client_message_event_t close{XCB_CLIENT_MESSAGE, 32, 0, xcb_window_t(ours.winId()),
+                                                     atom("WM_PROTOCOLS"), {}};
                     close.data.data32[0] = atom("WM_DELETE_WINDOW");
                     xcb_send_event(c, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&close));
                     xcb_flush(c);
