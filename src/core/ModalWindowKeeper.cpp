@@ -267,6 +267,8 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::WindowUnblocked:
         m_blocked.removeAll(window);
+        if (m_closeLater.removeAll(window) > 0)
+            QTimer::singleShot(0, window, [window] { window->close(); });
         break;
     case QEvent::Show:
         shown(window);
@@ -317,9 +319,10 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
 
 bool ModalWindowKeeper::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    // Qt drops a click on a window a modal window blocks before any event
-    // filter sees it: the photographer looking for the answer wanted finds
-    // it in front, with the keyboard, wherever it was covered.
+    // Qt drops a click on a window a modal window blocks, and its close,
+    // before any event filter sees them: the photographer looking for the
+    // answer wanted finds it in front, with the keyboard, wherever it was
+    // covered.
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
@@ -337,11 +340,28 @@ bool ModalWindowKeeper::nativeEventFilter(const QByteArray &eventType, void *mes
         if (input != 0 && generic->extension == input && generic->event_type == kButtonPress)
             std::memcpy(&target, static_cast<const char *>(message) + kEventWindowAt, sizeof target);
     }
+    bool closed = false;
+    if (type == XCB_CLIENT_MESSAGE) {
+        // the manager's close of a window, which Qt drops while a box
+        // blocks the window
+        const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+        static const xcb_atom_t protocols = atom(x11(), "WM_PROTOCOLS");
+        static const xcb_atom_t deleteWindow = atom(x11(), "WM_DELETE_WINDOW");
+        closed = client->format == 32 && client->type == protocols && client->data.data32[0] == deleteWindow;
+        if (closed)
+            target = client->window;
+    }
     if (target == XCB_NONE)
         return false;
     for (QWindow *w : QGuiApplication::topLevelWindows())
-        if (w->handle() && xcb_window_t(w->winId()) == target && blocked(w))
+        if (w->handle() && xcb_window_t(w->winId()) == target && blocked(w)) {
+            // The photographer asked for the close, maybe before seeing the
+            // box that came by itself: it runs once the box is answered.
+            const QWindow *modal = QGuiApplication::modalWindow();
+            if (closed && modal && awaitsAnswer(modal) && !m_closeLater.contains(w))
+                m_closeLater.append(w);
             schedule(Restore | Raise | Activate);
+        }
     return false;
 }
 

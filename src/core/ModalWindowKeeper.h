@@ -99,6 +99,8 @@ private:
     // it as a modal window maps, whatever the window wants, and a manager
     // gives it; a window that does not take the keyboard is not given it.
     QList<QPointer<QWindow>> m_held;
+    // blocked windows the window manager was asked to close
+    QList<QPointer<QWindow>> m_closeLater;
     // the other program's window a held one took the keyboard from
     quint32 m_returnTo = 0;
     // What a window that asks for an answer has seen of the keys: when it

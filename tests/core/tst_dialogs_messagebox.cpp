@@ -12,7 +12,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 
 using namespace kavrotether;
@@ -172,11 +176,16 @@ private slots:
         // The photographer clicks the window the box blocks, not the box:
         // the box comes to the front with the keyboard.
         QTest::addColumn<bool>("clickBlocked");
-        QTest::newRow("marked as a repeat") << true << false << false << false;
-        QTest::newRow("release and press at once") << false << false << false << false;
-        QTest::newRow("typed in another program") << false << true << false << false;
-        QTest::newRow("typed in another program, our window replaced") << false << true << true << false;
-        QTest::newRow("typed in another program, our window clicked") << false << true << false << true;
+        // Or closes that window with the manager's button first: Qt drops
+        // the close of a blocked window, and the close runs once the box is
+        // answered.
+        QTest::addColumn<bool>("closeBlocked");
+        QTest::newRow("marked as a repeat") << true << false << false << false << false;
+        QTest::newRow("release and press at once") << false << false << false << false << false;
+        QTest::newRow("typed in another program") << false << true << false << false << false;
+        QTest::newRow("typed in another program, our window replaced") << false << true << true << false << false;
+        QTest::newRow("typed in another program, our window clicked") << false << true << false << true << false;
+        QTest::newRow("typed in another program, our window closed") << false << true << false << false << true;
     }
 
     void aKeyHeldBeforeTheBoxOpenedAnswersNothing()
@@ -185,6 +194,7 @@ private slots:
         QFETCH(bool, elsewhere);
         QFETCH(bool, replaced);
         QFETCH(bool, clickBlocked);
+        QFETCH(bool, closeBlocked);
         if (elsewhere && QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("another program's window needs an X screen (the wm run)");
         QStringList log;
@@ -236,6 +246,21 @@ private slots:
                 hints.start(QStringLiteral("xprop"), {"-id", QString::number(box->winId()), "WM_HINTS"});
                 QVERIFY(hints.waitForFinished());
                 QVERIFY2(hints.readAllStandardOutput().contains("urgency hint bit is set"), "the box asks for no attention");
+                if (closeBlocked) {
+                    // the manager's close, as its close button sends it
+                    xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+                    const auto atom = [c](const char *name) {
+                        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+                            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr),
+                            &std::free);
+                        return r ? r->atom : xcb_atom_t(XCB_NONE);
+                    };
+                    xcb_client_message_event_t close{XCB_CLIENT_MESSAGE, 32, 0, xcb_window_t(ours.winId()),
+                                                     atom("WM_PROTOCOLS"), {}};
+                    close.data.data32[0] = atom("WM_DELETE_WINDOW");
+                    xcb_send_event(c, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&close));
+                    xcb_flush(c);
+                }
                 // the photographer clicks the box's text, then types Return
                 const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
                 const QWidget *clicked = clickBlocked ? &ours : text;
@@ -260,6 +285,8 @@ private slots:
             other.waitForFinished();
             QVERIFY(openAfterRepeat);
             QTRY_COMPARE(log, (QStringList{"visible", "buttonClicked", "yes", "hidden"}));
+            if (closeBlocked)
+                QTRY_VERIFY2(!ours.isVisible(), "the close sent while the box was up was lost");
             return;
         }
         WhenBoxShown watch([&](QMessageBox *box) {
