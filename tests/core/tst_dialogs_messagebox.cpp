@@ -220,6 +220,14 @@ private slots:
                                        {"search", "--sync", "--name", "Event Tester", "windowfocus", "--sync"}),
                      0);
             QTRY_VERIFY(!QGuiApplication::focusWindow());
+            // the X server's word: Qt may count a window active before
+            const auto xFocus = [] {
+                QProcess focus;
+                focus.start(QStringLiteral("xdotool"), {"getwindowfocus"});
+                focus.waitForFinished();
+                return focus.readAllStandardOutput().trimmed().toULongLong();
+            };
+            const quint64 otherWindow = xFocus();
             QWidget replacement;
             if (replaced) {
                 ours.hide();
@@ -234,6 +242,10 @@ private slots:
                         mb.close();
                 });
                 QTRY_VERIFY(box->windowHandle()->isExposed());
+                // With no manager the platform hands a modal box the keyboard
+                // as it maps, and the keeper gives it straight back: the
+                // other program has it again before the photographer types on.
+                QTRY_COMPARE(xFocus(), otherWindow);
                 QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "20", "lazy turn "}), 0);
                 QTRY_VERIFY((got += QString::fromLatin1(other.readAllStandardOutput()))
                                 .contains(QLatin1String("(keysym 0x6e, n)")));
@@ -268,13 +280,6 @@ private slots:
                 QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()),
                                                                        QString::number(at.y()), "click", "1"}),
                          0);
-                // the X server's word: Qt may count the box active before
-                const auto xFocus = [] {
-                    QProcess focus;
-                    focus.start(QStringLiteral("xdotool"), {"getwindowfocus"});
-                    focus.waitForFinished();
-                    return focus.readAllStandardOutput().trimmed().toULongLong();
-                };
                 QTRY_COMPARE(xFocus(), quint64(box->winId()));
                 // and once its first moment is over
                 QTRY_VERIFY(ModalWindowKeeper::takesKeys(box->windowHandle()));
