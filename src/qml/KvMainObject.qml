@@ -707,6 +707,14 @@ Item {
             // A movie is recorded on the card, which keeps it.
             givenUpBox.report("", "", p.camera, cause, true, (p.cardKeeps || p.movie) && !p.exposureOpen, p.movie)
         })
+        // The movies of the selected camera the window held for an offer.
+        var movies = mainWindow ? mainWindow.transferController.moviesCutOff() : 0
+        if (movies > 0) {
+            var uuid = sdkDevice.camera_list_get_selected_camera_uuid()
+            var camera = sdkDevice.camera_list_get_camera_individual_id(uuid) || uuid
+            for (var i = 0; i < movies; ++i)
+                givenUpBox.report("", "", camera, Kv.ObjectCopy.TF_Closed, true, true, true)
+        }
         centreOverMain(givenUpBox)
         if (!givenUpBox.showCollected())
             endNow()

@@ -914,6 +914,7 @@ Window {
     KvTransferController {
         id: transferControllerItem
         recording: root.movieRecStartFlg
+        closing: root.closeBegun
         onLiveViewStop: root.liveViewStop()
         onLiveViewStart: root.liveViewStart()
         onMovieButtonRefresh: root.movieButtonRefresh()

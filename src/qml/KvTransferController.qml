@@ -28,6 +28,27 @@ Item {
             checkLastMovieTimer.restart()
         }
     }
+    // Once the program's close has begun nothing more is offered: a
+    // question up is withdrawn, and every movie held for an offer, or
+    // announced or listed meanwhile, stays on the camera's card, counted
+    // for the close's box (moviesCutOff).
+    property bool closing: false
+    property int moviesWithdrawn: 0
+    onClosingChanged: {
+        if (!closing)
+            return
+        checkLastMovieTimer.stop()
+        gettingMovieTimer.stop()
+        // Listed for this offer: not yet imported, no question answered.
+        if (isCopying && progressMovieDlg === null)
+            moviesWithdrawn += objectcopy.objectCopysCount()
+        var boxes = confirmMovieDialogs
+        confirmMovieDialogs = []
+        boxes.forEach(function (box) { box.dismiss() })
+    }
+    function moviesCutOff() {
+        return closing ? moviesWithdrawn + Math.max(0, collection.pending) : 0
+    }
     property var collection: Logic.newCollection()
     readonly property int currentAddedFileCount: collection.pending
     property bool isCopying: false
@@ -138,7 +159,7 @@ Item {
     function notifyObjectAdd() {
         var step = Logic.announce(collection)
         collection = step.state
-        if (!step.restart)
+        if (!step.restart || closing)
             return
         isCopying = true
         movieButtonRefresh()
@@ -147,7 +168,10 @@ Item {
     function confirmMovie() {
         var state = objectcopy.objectAddState
         if (state === Kv.ObjectCopy.OAS_Movie_Confirm) {
-            if (Logic.shouldList(collection)) {
+            if (Logic.shouldList(collection) && closing) {
+                collection = Logic.listed(collection)
+                moviesWithdrawn += 1
+            } else if (Logic.shouldList(collection)) {
                 // Listed once the wait for it gave up (the camera was still
                 // handing over a slow still): offered on its own.
                 var late = !collection.waiting && !gettingMovieTimer.running && !isCopying

@@ -37,6 +37,8 @@ TestCase {
         device.pictureWait = waitStandIn
         device.picturesGivenUpAtClose = function() { return givenUpStandIn }
         device.isFwupProcessing = function() { return firmwareRuns }
+        device.camera_list_get_selected_camera_uuid = function() { return "uuid-A" }
+        device.camera_list_get_camera_individual_id = function(uuid) { return uuid === "uuid-A" ? "Studio-A" : "" }
         // The exposure's picture is on its way once the camera was told to end it.
         device.endExposureAtClose = function() {
             log.push("endExposureAtClose")
@@ -294,7 +296,37 @@ TestCase {
             objectcopy.objectTransferFailed("P1000004.RW2", "No space left on device", "Studio-A",
                                             Kv.ObjectCopy.TF_Full, true, false)
         }
+        // A movie recorded from the program, announced and listed; its
+        // question a stand-in (the real one is a widget's).
+        var movieComes = function(o) {
+            o.mainWindow.transferController.createDocument = function(name) {
+                return Qt.createQmlObject("import QtQuick; QtObject { property string text; property bool visible; "
+                                          + "signal yes; signal no; signal rejected; signal movieRecStatusUpdate; "
+                                          + "function dismiss() { visible = false } }", test)
+            }
+            o.mainWindow.transferController.notifyObjectAdd()
+            objectcopy.movieHandle = 70
+            objectcopy.objectAddDataSize = 5 * 1048576
+            objectcopy.setObjectAddStateValue(Kv.ObjectCopy.OAS_Movie_Confirm)
+        }
+        var drained = function(o) {
+            compare(o.mainWindow.transferController.confirmMovieDialogs.length, 0)
+            waitStandIn.remaining = 0
+            waitStandIn.finish(true)
+        }
         return [
+            { tag: "termination signal while a movie is offered", signal: true,
+              before: function(o) {
+                  o.mainWindow.transferController.armMovieWatch()
+                  movieComes(o)
+                  tryVerify(function() { return o.mainWindow.transferController.confirmMovieDialogs.length === 1 }, 5000)
+              },
+              end: drained, givenUp: [], log: ["wait.start"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
+            { tag: "a movie announced while the close waits",
+              before: function(o) { o.mainWindow.transferController.armMovieWatch() }, during: movieComes,
+              end: drained, givenUp: [], log: ["wait.start"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
             { tag: "queue drains", end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "camera stops answering", end: function(o) { waitStandIn.finish(false) },
