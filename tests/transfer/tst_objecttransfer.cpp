@@ -25,6 +25,7 @@
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
 #include "core/ApplicationSettings.h"
+#include "core/SettingsFile.h"
 #include "core/WorkerThread.h"
 #include "support/AdapterFixture.h"
 #include "support/IsolatedSettings.h"
@@ -1099,11 +1100,13 @@ void TestObjectTransfer::stillFailureLeavesNothing()
         limited.rlim_cur = 1 << 20;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    QSettings file(QSettings::IniFormat, QSettings::UserScope, "(KAVROTether x64)", "KAVROTether");
+    // Through the program's own settings file, whose saves the transfers'
+    // own saves (the running number) wait for: neither loses the other's.
     const QString location = "StoreLocationType_" + m_fixture->camCurrentSelectedSerialNo();
     if (fault.endsWith(", PC")) {
+        SettingsFile file(QStringLiteral("KAVROTether"));
         file.setValue(location, int(ApplicationSettings::StoLocType_Pc));
-        file.sync();
+        QVERIFY(file.save());
     }
     {
         const std::unique_ptr<FaultyStorage> full = fault.startsWith("full")
@@ -1116,7 +1119,11 @@ void TestObjectTransfer::stillFailureLeavesNothing()
             readOnly ? std::make_unique<RefusedPublishing>(folder(), EACCES) : nullptr;
         m_copy->startObjectReqTransfer(int(handle), m_uuid);
     }
-    file.remove(location);
+    {
+        SettingsFile file(QStringLiteral("KAVROTether"));
+        file.remove(location);
+        QVERIFY(file.save());
+    }
     setrlimit(RLIMIT_FSIZE, &saved);
     kvrsim::failObjectReadAt(m_index, -1);
     const QStringList left = entries(folder());
