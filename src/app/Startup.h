@@ -162,7 +162,7 @@ QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter);
 // kept, and its close begins once the update has ended. A logout sends two
 // different signals at once (SIGTERM and SIGHUP, in either order): a
 // different signal during the close is the same request. Only the same
-// signal again ends the process at once, as endProgram does with threads
+// signal again, once the close has begun, ends the process at once, as endProgram does with threads
 // left in camera calls (the temporaries removed, each picture on its way
 // named on standard error, `last` run), with 128 + its number. From
 // construction (catching them if nobody did) until destruction, which gives

@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     if (auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>())
         display = x11->connection();
     const QString notKeptPath = startup::notKeptAtLastEndingPath();
-    const startup::DisplayEnding displayEnding(
+    auto displayEnding = std::make_unique<startup::DisplayEnding>(
         *deviceAdapter, [display] { return display && xcb_connection_has_error(display) != 0; },
         [&] { instanceGuard.reset(); }, notKeptPath);
     engine->setNetworkAccessManagerFactory(&offlineNetworkAccess);
@@ -139,6 +139,8 @@ int main(int argc, char *argv[])
         *deviceAdapter, exitCode,
         [&] {
             signalClose.reset();
+            // It asks the adapter and the display's connection, which go below.
+            displayEnding.reset();
             logCollector.reset();
             translator.reset();
             qtTranslator.reset();

@@ -57,8 +57,8 @@ signals:
 private:
     void bringForward();
     void forward();
-    // The window's keys wait for its first moment to pass, as a modal
-    // window's do.
+    // The window's keys wait for its first moment to pass, as those of
+    // every window that awaits an answer do.
     void markWindow();
 
     int m_count = 0;

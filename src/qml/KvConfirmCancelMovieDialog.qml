@@ -5,8 +5,6 @@ import Kv 1.0 as Kv
 // made for one use and destroyed on dismissal.
 Kv.MessageBox {
     id: root
-    // comes by itself: a key meant for another window is no answer
-    readonly property bool awaitsAnswer: true
     title: "KAVRO Rozado"
     icon: Kv.StandardIcon.Warning
     standardButtons: Kv.StandardButton.Yes | Kv.StandardButton.No

@@ -5,8 +5,6 @@ import Kv 1.0 as Kv
 // while the camera shows a message of its own, so that message stays usable.
 Kv.MessageBox {
     id: root
-    // comes by itself: a key meant for another window is no answer
-    readonly property bool awaitsAnswer: true
     signal movieRecStatusUpdate
 
     title: "KAVRO Rozado"
