@@ -910,8 +910,7 @@ void DisplayEnding::close(int status)
 
 QString notKeptAtLastEndingPath()
 {
-    return QFileInfo(SettingsFile(QStringLiteral("KAVROTether")).fileName()).absolutePath()
-           + QStringLiteral("/NotKeptAtLastEnding.json");
+    return SettingsFile::folder() + QStringLiteral("/NotKeptAtLastEnding.json");
 }
 
 QVariantList takeNotKeptAtLastEnding(const QString &path)

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <QStringView>
 
 // File calls whose every step is checked, on Qt Core alone: the installer's
 // language pane uses them as well as the program.
@@ -19,5 +20,12 @@ bool openRegularForReading(QFile &file);
 // followed to it); anything else under the name is refused and kept. The
 // reason of a failure goes to `error`.
 bool saveWhole(const QString &path, QByteArrayView data, QString *error = nullptr);
+
+// The temporaries saveWhole writes beside a file bear a name no user gives
+// one: `name` (no folder) is one beside `fileName` (no folder), in exactly
+// that case, left where a save was cut short. `temporariesFilter` lists
+// them for QDir, `isTemporaryOf` settles it.
+QString temporariesFilter(const QString &fileName);
+bool isTemporaryOf(QStringView name, QStringView fileName);
 
 } // namespace kavrotether::checkedfiles

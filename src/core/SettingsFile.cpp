@@ -115,23 +115,20 @@ void tellNoLock(const QString &folder, int error)
                  qUtf8Printable(folder), qUtf8Printable(qt_error_string(error)));
 }
 
-// A save that its program's end cut short leaves the temporary that Qt's
-// save writes beside the file, "<name>.XXXXXX", where the file system takes
-// no unnamed one (exFAT, FUSE). Only while the folder is locked, so no
-// other program's save can be writing it; only regular files of exactly
-// that name.
+// A save that its program's end cut short leaves its temporary beside the
+// file where the file system takes no unnamed one (exFAT, FUSE). Only while
+// the folder is locked, so no other program's save can be writing it; only
+// regular files of a name only this program's saves make. Those an older
+// version left under Qt's own "<name>.XXXXXX" stay: a name of that kind may
+// be the user's own copy, and a stray file kept harms nothing.
 void sweepTemporaries(const QString &path)
 {
     const QFileInfo file(path);
     const QStringList names = QDir(file.absolutePath())
-                                  .entryList({file.fileName() + QStringLiteral(".??????")},
-                                             QDir::Files | QDir::Hidden | QDir::System);
+                                  .entryList({checkedfiles::temporariesFilter(file.fileName())},
+                                             QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     for (const QString &name : names) {
-        const QStringView random = QStringView(name).sliced(file.fileName().size() + 1);
-        const auto isAlphanumeric = [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        };
-        if (!std::all_of(random.begin(), random.end(), isAlphanumeric))
+        if (!checkedfiles::isTemporaryOf(name, file.fileName()))
             continue;
         const QByteArray left = QFile::encodeName(file.absolutePath() + u'/' + name);
         struct stat status;

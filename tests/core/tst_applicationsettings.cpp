@@ -721,16 +721,31 @@ private slots:
     // Another program on the same settings folder: its saves at the same
     // moment as ours are all kept; the temporary its save left when it was
     // killed goes at the next program's first save of that file, and
-    // nothing else of a like name. The other program is this test again.
+    // nothing else of a like name: not a link, a folder, nor a file the
+    // user made (in any case) or an older version left. The other program
+    // is this test again.
     void anotherProgramOnTheSameSettings_data()
     {
         QTest::addColumn<int>("saves");
-        QTest::newRow("saving at the same moment") << 150;
-        QTest::newRow("killed while saving, before this one started") << 0;
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("saving at the same moment") << 150 << QStringList() << QStringList();
+        QTest::newRow("killed while saving, before this one started")
+            << 0 << QStringList{"KAVROTether.ini.kvsave-Ab12Cd", "CameraList.ini.kvsave-QWErty"}
+            << QStringList{"KAVROTether.ini.backup1", "KAVROTether.ini.kvsave-Ab12C", "KAVROTether.ini.kvsave-a-b_cd",
+                           "KAVROTether.ini.kvsave-Ab12Cd.x", "KAVROTether.ini.Ab12Cd"};
+        QTest::newRow("a user's <file>.backup beside the settings is kept")
+            << 0 << QStringList{"KAVROTether.ini.kvsave-Ab12Cd"}
+            << QStringList{"KAVROTether.ini.backup", "CameraList.ini.before", "KAVROTether.ini.old123"};
+        QTest::newRow("a user's <FILE>.backup in other capitals is kept")
+            << 0 << QStringList{"CameraList.ini.kvsave-QWErty"}
+            << QStringList{"kavrotether.ini.backup", "CAMERALIST.INI.BEFORE", "cameralist.ini.kvsave-QWErty"};
     }
     void anotherProgramOnTheSameSettings()
     {
         QFETCH(int, saves);
+        QFETCH(QStringList, left);
+        QFETCH(QStringList, kept);
         const auto save = [](const QString &application, const QString &key, int value) {
             SettingsFile file(application);
             file.setValue(key, value);
@@ -738,16 +753,20 @@ private slots:
         };
         const bool other = qEnvironmentVariableIsSet("KAVRO_TEST_OTHER_PROGRAM");
         QDir files(QFileInfo(m_path).absolutePath());
-        const QStringList left = {"KAVROTether.ini.Ab12Cd", "CameraList.ini.QWErty"};
-        const QStringList kept = {"KAVROTether.ini.backup1", "KAVROTether.ini.a-b_cd", "KAVROTether.ini.Ab12Cd.x",
-                                  "KAVROTether.ini.Linked", "KAVROTether.ini.Folder"};
-        for (const QString &name : other ? QStringList() : left + kept)
-            (void)(files.remove(name) || files.rmdir(name));
+        const QStringList notFiles = {"KAVROTether.ini.kvsave-Linked", "KAVROTether.ini.kvsave-Folder"};
+        if (saves == 0)
+            kept += notFiles;
+        const auto clear = [&] {
+            for (const QString &name : other ? QStringList() : left + kept)
+                (void)(files.remove(name) || files.rmdir(name));
+        };
+        clear();
+        const auto clearAfter = qScopeGuard(clear);
         if (!other && saves == 0) {
-            QVERIFY(files.mkpath(kept.at(4)));
-            for (const QString &name : left + kept.mid(0, 3))
+            QVERIFY(files.mkpath(notFiles.at(1)));
+            for (const QString &name : left + kept.mid(0, kept.size() - 2))
                 QVERIFY(QFile(files.filePath(name)).open(QIODevice::WriteOnly));
-            QVERIFY(QFile::link(m_folders.filePath(QStringLiteral("a file")), files.filePath(kept.at(3))));
+            QVERIFY(QFile::link(m_folders.filePath(QStringLiteral("a file")), files.filePath(notFiles.at(0))));
         }
         QProcess child;
         if (!other) {
@@ -780,12 +799,10 @@ private slots:
         QCOMPARE(keys.filter(QRegularExpression("^Other/")).size(), qMax(saves, 1));
         QStringList expected = kept + QStringList{"CameraList.ini", "KAVROTether.ini"};
         expected.sort();
+        QStringList there = files.entryList({"KAVROTether.ini*", "CameraList.ini*"}, QDir::AllEntries | QDir::System);
+        there.sort();
         if (saves == 0)
-            QCOMPARE(files.entryList({"KAVROTether.ini*", "CameraList.ini*"}, QDir::AllEntries | QDir::System,
-                                     QDir::Name),
-                     expected);
-        for (const QString &name : kept)
-            (void)(files.remove(name) || files.rmdir(name));
+            QCOMPARE(there.join(u' '), expected.join(u' '));
     }
 
     // --- setters with their own rules -------------------------------------
