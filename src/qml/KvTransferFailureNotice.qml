@@ -41,7 +41,7 @@ Window {
                                          height: utilities.availableDesktopHeight(vx, vy) },
                                        utilities.windowFrameMargins(root))
         if (y + height > room.y + room.height)
-            y = WindowState.movedIn(y, height, room.y, room.height)
+            y = Math.max(room.y, room.y + room.height - height)
     }
 
     property bool closing: false
