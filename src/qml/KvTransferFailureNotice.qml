@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Kv 1.0 as Kv
 import "KvTransferFailure.js" as Failure
 import "KvShell.js" as Shell
+import "KvWindowState.js" as WindowState
 
 // Tells the photographer which pictures or 6K/4K frames did not reach the
 // computer, naming camera, cause and picture, and whether the picture is
@@ -27,10 +28,20 @@ Window {
     width: 480
     height: list.y + list.height + 20 + ok.height
     readonly property int availableHeight: screen ? screen.desktopAvailableHeight : 600
-    // A notice that grows while it is up keeps its button on the screen.
+    // A notice that grows while it is up keeps its button on the screen,
+    // with the frame the window manager puts around it: the window's y is
+    // its own, below the title bar, and the manager that answers late
+    // leaves the frame where its answers put it.
     onHeightChanged: {
-        if (visible && screen && y + height > screen.virtualY + availableHeight)
-            y = Math.max(screen.virtualY, screen.virtualY + availableHeight - height)
+        if (!visible || !screen)
+            return
+        var vx = screen.virtualX, vy = screen.virtualY
+        var room = WindowState.roomFor({ x: utilities.availableDesktopX(vx, vy), y: utilities.availableDesktopY(vx, vy),
+                                         width: utilities.availableDesktopWidth(vx, vy),
+                                         height: utilities.availableDesktopHeight(vx, vy) },
+                                       utilities.windowFrameMargins(root))
+        if (y + height > room.y + room.height)
+            y = Math.max(room.y, room.y + room.height - height)
     }
 
     property bool closing: false

@@ -29,34 +29,66 @@ TestCase {
     // Every picture of bursts over twelve cameras is named; only past what
     // the notice keeps are the rest counted. However many come, only the
     // lines in view are laid out, and the list scrolls to its last line.
+    // The notice lies on the screen with its frame, also when it grows low
+    // on the screen while the window manager answers late (a busy machine).
     function test_lines_beyond_the_shown_ones_are_counted_data() {
         return [
             { tag: "twelve cameras' bursts", count: 26, more: 0 },
             { tag: "past what is kept", count: Failure.shownLines + 3, more: 3 },
-            { tag: "a flood of twelve cameras on a full disk", count: 2160, more: 160 }
+            { tag: "a flood of twelve cameras on a full disk", count: 2160, more: 160 },
+            { tag: "grown low on the screen", count: 60, more: 0, low: true }
         ]
     }
     function test_lines_beyond_the_shown_ones_are_counted(data) {
         function line(i) {
             return notice.lineText("P" + i + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full, true, false)
         }
-        for (var i = 0; i < data.count; ++i)
+        var list = findChild(notice.contentItem, "noticeList")
+        var vx = notice.screen.virtualX, vy = notice.screen.virtualY
+        var area = Qt.rect(utilities.availableDesktopX(vx, vy), utilities.availableDesktopY(vx, vy),
+                           utilities.availableDesktopWidth(vx, vy), utilities.availableDesktopHeight(vx, vy))
+        for (var i = 0; i < data.count; ++i) {
             objectcopy.objectTransferFailed("P" + i + ".JPG", "", "Studio-" + (i % 12), Kv.ObjectCopy.TF_Full, true,
                                             false)
+            if (data.low && i === 0) {
+                // framed by the manager, then put low and shown there
+                tryVerify(function() { return !keyboard.managed() || frame().top > 0 })
+                notice.y = area.y + area.height - 300
+                tryVerify(function() { return shownFrame().y === notice.y - frame().top })
+                keyboard.holdManager(true)
+            } else if (data.low) {
+                // each step of the growth one request to the manager
+                waitForItemPolished(list)
+            }
+        }
+        keyboard.holdManager(false)
+        // once the manager has answered the last request
+        tryVerify(function() { return shownFrame().height === notice.height + frame().top + frame().bottom })
+        tryVerify(function() { var f = shownFrame(); return f.y >= area.y && f.y + f.height <= area.y + area.height },
+                  5000, JSON.stringify([shownFrame(), area]))
         var lines = notice.text().split("\n")
         compare(lines.length, 1 + data.count - data.more + (data.more > 0 ? 1 : 0))
         compare(lines[1], line(0))
         var last = data.more > 0 ? qsTranslate("KvTransferFailureNotice", "transfer_failed_more").replace("%1", data.more)
                                  : line(data.count - 1)
         compare(lines[lines.length - 1], last)
-        var list = findChild(notice.contentItem, "noticeList")
         waitForItemPolished(list)
         var laidOut = 0
         for (var c = 0; c < list.contentItem.children.length; ++c)
             laidOut += list.contentItem.children[c].visible ? list.contentItem.children[c].height : 0
         verify(laidOut <= list.height + 2 * (list.cacheBuffer || 0) + 200, laidOut)
         compare(lastShown(list, data.more > 0), last)
-        verify(notice.height <= notice.screen.desktopAvailableHeight, notice.height)
+    }
+
+    // The notice as the screen shows it, with the window manager's frame
+    // (the offscreen platform's is its own).
+    function shownFrame() {
+        var f = keyboard.frameOf(notice), m = frame()
+        return f.width > 0 ? f : Qt.rect(notice.x - m.left, notice.y - m.top, notice.width + m.left + m.right,
+                                         notice.height + m.top + m.bottom)
+    }
+    function frame() {
+        return utilities.windowFrameMargins(notice)
     }
 
     // A notice of many lines stays on the screen, its button too, and its
@@ -110,6 +142,7 @@ TestCase {
     // the picture folder a test changed: [type, path]
     property var savedFolder: null
     function cleanup() {
+        keyboard.holdManager(false)
         notice.close()
         keyboard.endElsewhere()
         if (savedFolder !== null) {

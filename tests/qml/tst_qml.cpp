@@ -24,6 +24,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRect>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -334,18 +335,8 @@ public:
         if (!u || !l || !c)
             return false;
         const xcb_window_t root = rootOf(c);
-        // the screen's own child that holds the window
-        const auto topOf = [c, root](xcb_window_t w) {
-            for (;;) {
-                const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
-                    xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
-                if (!tree || tree->parent == root || tree->parent == XCB_NONE)
-                    return w;
-                w = tree->parent;
-            }
-        };
-        const xcb_window_t a = topOf(xcb_window_t(u->winId()));
-        const xcb_window_t b = topOf(xcb_window_t(l->winId()));
+        const xcb_window_t a = topOf(c, xcb_window_t(u->winId()));
+        const xcb_window_t b = topOf(c, xcb_window_t(l->winId()));
         const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
             xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &free);
         if (!tree)
@@ -355,6 +346,33 @@ public:
         const xcb_window_t *end = children + xcb_query_tree_children_length(tree.get());
         const xcb_window_t *at = std::find(children, end, a);
         return at != end && std::find(children, at, b) != at;
+    }
+    // Where the X server shows the window with its manager's frame, on the
+    // screen: what the photographer sees of it.
+    Q_INVOKABLE QRect frameOf(QObject *window) const
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        xcb_connection_t *c = x11();
+        if (!w || !c)
+            return {};
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> g(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, topOf(c, xcb_window_t(w->winId()))), nullptr), &free);
+        if (!g)
+            return {};
+        return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    }
+    // Holds the window manager back, as a busy machine does: while held the
+    // X server answers this program alone, and the manager then takes the
+    // requests it was sent meanwhile in their order (the xcb platform only).
+    Q_INVOKABLE void holdManager(bool hold) const
+    {
+        if (xcb_connection_t *c = x11()) {
+            if (hold)
+                xcb_grab_server(c);
+            else
+                xcb_ungrab_server(c);
+            xcb_flush(c);
+        }
     }
     // A size the window manager gave the window, as it reports it.
     Q_INVOKABLE void resizeFromSystem(QObject *window, int width, int height) const
@@ -439,6 +457,19 @@ private:
         return x ? x->connection() : nullptr;
     }
     static xcb_window_t rootOf(xcb_connection_t *c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+    // The screen's own child that holds the window: its manager's frame,
+    // or the window itself on a screen no manager manages.
+    static xcb_window_t topOf(xcb_connection_t *c, xcb_window_t w)
+    {
+        const xcb_window_t root = rootOf(c);
+        for (;;) {
+            const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+                xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
+            if (!tree || tree->parent == root || tree->parent == XCB_NONE)
+                return w;
+            w = tree->parent;
+        }
+    }
     static xcb_atom_t atom(xcb_connection_t *c, const char *name)
     {
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
