@@ -30,10 +30,11 @@ Item {
     }
     // Once the program's close has begun nothing more is offered: a
     // question up is withdrawn, and every movie held for an offer, or
-    // announced or listed meanwhile, stays on the camera's card, counted
-    // for the close's box (moviesCutOff).
+    // offered meanwhile, stays on the camera's card. Their handles go to
+    // the close's one account (moviesCutOff); an object announced and not
+    // yet offered is the back end's to name, where the close left it.
     property bool closing: false
-    property int moviesWithdrawn: 0
+    property var moviesWithdrawn: []
     onClosingChanged: {
         if (!closing)
             return
@@ -41,13 +42,14 @@ Item {
         gettingMovieTimer.stop()
         // Listed for this offer: not yet imported, no question answered.
         if (isCopying && progressMovieDlg === null)
-            moviesWithdrawn += objectcopy.objectCopysCount()
+            for (var i = 0; i < objectcopy.objectCopysCount(); ++i)
+                moviesWithdrawn.push(objectcopy.objectCopyHandle(i))
         var boxes = confirmMovieDialogs
         confirmMovieDialogs = []
         boxes.forEach(function (box) { box.dismiss() })
     }
     function moviesCutOff() {
-        return closing ? moviesWithdrawn + Math.max(0, collection.pending) : 0
+        return closing ? moviesWithdrawn : []
     }
     property var collection: Logic.newCollection()
     readonly property int currentAddedFileCount: collection.pending
@@ -168,9 +170,12 @@ Item {
     function confirmMovie() {
         var state = objectcopy.objectAddState
         if (state === Kv.ObjectCopy.OAS_Movie_Confirm) {
-            if (Logic.shouldList(collection) && closing) {
-                collection = Logic.listed(collection)
-                moviesWithdrawn += 1
+            if (closing) {
+                // Whether the window watched for it or not (a recording
+                // started on the camera): the close cut it off.
+                if (Logic.shouldList(collection))
+                    collection = Logic.listed(collection)
+                moviesWithdrawn.push(objectcopy.movieHandle)
             } else if (Logic.shouldList(collection)) {
                 // Listed once the wait for it gave up (the camera was still
                 // handing over a slow still): offered on its own.

@@ -35,6 +35,10 @@ TestCase {
             "adp_KVR_func_api_Finish"], answer)
         device.deviceSearch = recorder("search.", ["stopSearch", "startSearch"])
         device.pictureWait = waitStandIn
+        // A movie the window hands over joins what the close gave up.
+        device.movieWithdrawnAtClose = function(handle) {
+            givenUpStandIn.push({ camera: "Studio-A", object: handle, inFlight: false, movie: true, cardKeeps: false })
+        }
         device.picturesGivenUpAtClose = function() { return givenUpStandIn }
         device.isFwupProcessing = function() { return firmwareRuns }
         device.camera_list_get_selected_camera_uuid = function() { return "uuid-A" }
@@ -327,6 +331,11 @@ TestCase {
               before: function(o) { o.mainWindow.transferController.armMovieWatch() }, during: movieComes,
               end: drained, givenUp: [], log: ["wait.start"].concat(stops),
               box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
+            // Its recording started on the camera before the window could
+            // watch for it: the close cuts it off all the same.
+            { tag: "a movie offered while the close waits, not watched for",
+              during: movieComes, end: drained, givenUp: [], log: ["wait.start"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
             { tag: "queue drains", end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "camera stops answering", end: function(o) { waitStandIn.finish(false) },
@@ -340,6 +349,22 @@ TestCase {
               log: ["wait.start", "wait.cancel"].concat(stops),
               box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
             { tag: "closed at once, a movie announced behind the pictures",
+              end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
+              givenUp: [{ camera: "Studio-A", inFlight: false, movie: true, cardKeeps: false }],
+              log: ["wait.start", "wait.cancel"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
+            // Announced to the window watching for a recorded movie, and
+            // named by the back end where the close left it: once.
+            { tag: "closed at once, a still announced while the movie watch waits",
+              before: function(o) { o.mainWindow.transferController.armMovieWatch() },
+              during: function(o) { o.mainWindow.transferController.notifyObjectAdd() },
+              end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
+              givenUp: [{ camera: "Studio-A", inFlight: false, cardKeeps: true }],
+              log: ["wait.start", "wait.cancel"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a picture" + card] },
+            { tag: "closed at once, a movie announced while the movie watch waits",
+              before: function(o) { o.mainWindow.transferController.armMovieWatch() },
+              during: function(o) { o.mainWindow.transferController.notifyObjectAdd() },
               end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
               givenUp: [{ camera: "Studio-A", inFlight: false, movie: true, cardKeeps: false }],
               log: ["wait.start", "wait.cancel"].concat(stops),
@@ -500,7 +525,7 @@ TestCase {
         compare(o.mainWindow.failureNotice.visible, data.notice === true)
         log = []
         waitStandIn.remaining = data.remaining === undefined ? 3 : data.remaining
-        givenUpStandIn = data.givenUp
+        givenUpStandIn = data.givenUp.slice()
         var close = data.signal ? o.closeOnSignal : function() { o.mainWindow.close() }
         close()
         // Nothing stops while the pictures come; the window says so.
