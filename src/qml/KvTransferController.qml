@@ -47,6 +47,10 @@ Item {
         var boxes = confirmMovieDialogs
         confirmMovieDialogs = []
         boxes.forEach(function (box) { box.dismiss() })
+        // A burst asked about, or a cut whose stop is asked about, is the
+        // back end's to name as it stops: the question goes unanswered.
+        confirm6K4KDlg_dismiss()
+        confirmCancel6K4KDlg_dismiss()
     }
     function moviesCutOff() {
         return closing ? moviesWithdrawn : []
@@ -394,6 +398,8 @@ Item {
     function cut6K4KStateSetting() {
         var state = objectcopy.cut6K4KState
         if (Logic.cut6K4KAction(state, Kv.ObjectCopy.CT6K4K_Confirm) === "ask") {
+            if (closing)
+                return
             if (confirmationOff()) {
                 start6K4KProgress()
                 objectcopy.cut6K4KState = Kv.ObjectCopy.CT6K4K_Start

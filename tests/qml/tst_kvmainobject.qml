@@ -302,12 +302,15 @@ TestCase {
         }
         // A movie recorded from the program, announced and listed; its
         // question a stand-in (the real one is a widget's).
-        var movieComes = function(o) {
+        var questionsStandIn = function(o) {
             o.mainWindow.transferController.createDocument = function(name) {
                 return Qt.createQmlObject("import QtQuick; QtObject { property string text; property bool visible; "
                                           + "signal yes; signal no; signal rejected; signal movieRecStatusUpdate; "
                                           + "function dismiss() { visible = false } }", test)
             }
+        }
+        var movieComes = function(o) {
+            questionsStandIn(o)
             o.mainWindow.transferController.notifyObjectAdd()
             objectcopy.movieHandle = 70
             objectcopy.objectAddDataSize = 5 * 1048576
@@ -336,6 +339,21 @@ TestCase {
             { tag: "a movie offered while the close waits, not watched for",
               during: movieComes, end: drained, givenUp: [], log: ["wait.start"].concat(stops),
               box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
+            // The question leaves with the window: its frames stay on the
+            // card, counted by the back end's stop.
+            { tag: "termination signal while a 6K/4K burst is offered", signal: true,
+              before: function(o) {
+                  questionsStandIn(o)
+                  objectcopy.cut6K4KDataNum = 30
+                  objectcopy.setCut6K4KStateValue(Kv.ObjectCopy.CT6K4K_Confirm)
+                  verify(o.mainWindow.transferController.confirm6K4KDlg !== null)
+              },
+              end: function(o) {
+                  compare(o.mainWindow.transferController.confirm6K4KDlg, null)
+                  objectcopy.setCut6K4KStateValue(Kv.ObjectCopy.CT6K4K_Unknown)
+                  drained(o)
+              },
+              givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "queue drains", end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "camera stops answering", end: function(o) { waitStandIn.finish(false) },
