@@ -64,6 +64,13 @@ struct CameraProfile
     // this function (name without KVR_func_api_), which fails as for a
     // camera gone; empty: it stays.
     std::string leavesAt;
+    // The camera records a movie on its own (its own button), starting this
+    // many ms after its session opens and lasting recordsForMs; < 0: never.
+    int recordsAfterMs = -1;
+    int recordsForMs = 3000;
+    // While the program cuts a burst, the camera offers a second one this
+    // many ms after the cut began (its own 6K/4K burst); < 0: never.
+    int offersAgainAfterMs = -1;
     std::map<std::string, SettingProfile> settings; // by setting name
 };
 
@@ -118,7 +125,8 @@ KVR_API void reset();
 // Scenarios. The JSON form: {"cameras": [ {camera fields as in CameraProfile,
 // "connection": "usb"|"lan", "passwordState": "none"|"unset"|"set",
 // "settings": {"<name>": {"current": n, "offered": [n, ...]}}, "lvShootingStatus": n, "burstFrames": n, "refused":
-// ["Rec_Ctrl_Zoom", ...], "leavesAt": "GetCameraStatus"} ]}; numbers may also be written as text ("0xFF")
+// ["Rec_Ctrl_Zoom", ...], "leavesAt": "GetCameraStatus", "recordsAfterMs": n, "recordsForMs": n,
+// "offersAgainAfterMs": n} ]}; numbers may also be written as text ("0xFF")
 // and must fit 32 bits (-1 stands for 0xFFFFFFFF). Files above 4 MiB are refused.
 // sdk/scenarios/studio.json is an example. Loading replaces every camera;
 // a scenario that cannot be read changes nothing.

@@ -230,6 +230,16 @@ void endRecordingClock(Camera &camera)
     camera.recordingSeries = nextSeries();
 }
 
+// A camera of the same session and generation, still answering, for a
+// scheduled step of its own; null when the step is stale.
+Camera *answeringCamera(int index, int generation)
+{
+    Camera *c = cameraByIndex(index);
+    if (!c || c->generation != generation || !lib().initialised || c->lost || !c->present || !c->inSession)
+        return nullptr;
+    return c;
+}
+
 void changeInterval(Camera &camera, Camera::Interval state)
 {
     if (camera.intervalTimer)
@@ -441,6 +451,59 @@ void endShootingSeries(Camera &camera)
         camera.status.cameraStatus = KVR_CAMERA_STATUS_IDLE;
 }
 
+void startRecording(Camera &camera)
+{
+    camera.status.elapsedInMovieRec = 0;
+    changeStatus(camera, KVR_CAMERA_STATUS_MOVIE_REC);
+    endRecordingClock(camera);
+    scheduleRecordingTick(camera);
+}
+
+void stopRecording(Camera &camera)
+{
+    // A recording that ran leaves its movie on the card.
+    endRecordingClock(camera);
+    if (camera.status.cameraStatus == KVR_CAMERA_STATUS_MOVIE_REC)
+        addObject(camera, KVR_OBJECT_FORMAT_MOVIE);
+    changeStatus(camera, KVR_CAMERA_STATUS_IDLE);
+}
+
+void scheduleOwnRecording(Camera &camera)
+{
+    const int index = camera.index;
+    const int generation = camera.generation;
+    const int lengthMs = std::max(0, camera.profile.recordsForMs);
+    lib().scheduler.schedule(camera.profile.recordsAfterMs, [index, generation, lengthMs] {
+        std::lock_guard<std::recursive_mutex> g(lib().state);
+        Camera *c = answeringCamera(index, generation);
+        if (!c || !cardReady(c->status) || c->status.cameraStatus != KVR_CAMERA_STATUS_IDLE)
+            return;
+        startRecording(*c);
+        const uint64_t series = c->recordingSeries;
+        lib().scheduler.schedule(lengthMs, [index, generation, series] {
+            std::lock_guard<std::recursive_mutex> g(lib().state);
+            if (Camera *c = answeringCamera(index, generation); c && c->recordingSeries == series)
+                stopRecording(*c);
+        });
+    });
+}
+
+void scheduleSecondBurst(Camera &camera)
+{
+    const int index = camera.index;
+    const int generation = camera.generation;
+    lib().scheduler.schedule(camera.profile.offersAgainAfterMs, [index, generation] {
+        std::lock_guard<std::recursive_mutex> g(lib().state);
+        Camera *c = answeringCamera(index, generation);
+        if (!c || !c->cut.cutting)
+            return;
+        // Kept as one movie file, and offered for cutting, as the burst the
+        // program started is.
+        addObject(*c, KVR_OBJECT_FORMAT_MOVIE);
+        offerCut(*c, c->profile.burstFrames);
+    });
+}
+
 } // namespace kvrsim_internal
 
 extern "C" {
@@ -489,10 +552,7 @@ uint8_t KVR_func_api_MoveRec_Ctrl_Start(const char *uuid, uint32_t *err)
         call.fail(KVR_ERR_NO_CARD);
         return 2;
     }
-    camera.status.elapsedInMovieRec = 0;
-    changeStatus(camera, KVR_CAMERA_STATUS_MOVIE_REC);
-    endRecordingClock(camera);
-    scheduleRecordingTick(camera);
+    kvrsim_internal::startRecording(camera);
     return call.succeed();
 }
 
@@ -500,12 +560,7 @@ uint8_t KVR_func_api_MoveRec_Ctrl_Stop(uint8_t stop, const char *uuid, uint32_t 
 {
     KVR_CALL(uuid, err);
     (void)stop;
-    Camera &camera = *call.camera();
-    // A recording that ran leaves its movie on the card.
-    endRecordingClock(camera);
-    if (camera.status.cameraStatus == KVR_CAMERA_STATUS_MOVIE_REC)
-        addObject(camera, KVR_OBJECT_FORMAT_MOVIE);
-    changeStatus(camera, KVR_CAMERA_STATUS_IDLE);
+    kvrsim_internal::stopRecording(*call.camera());
     return call.succeed();
 }
 

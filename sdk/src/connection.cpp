@@ -373,6 +373,8 @@ uint8_t KVR_func_api_OpenSession(uint32_t flags, uint32_t *sessionId, const char
     if (!cam->selected)
         return call.fail(KVR_ERR_NO_SESSION);
     cam->inSession = true;
+    if (cam->profile.recordsAfterMs >= 0)
+        scheduleOwnRecording(*cam);
     if (sessionId)
         *sessionId = static_cast<uint32_t>(cam->index) + 1;
     return call.succeed();

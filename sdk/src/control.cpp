@@ -217,6 +217,16 @@ bool profileFromJson(const Json &j, kvrsim::CameraProfile &profile, std::string 
     }
     if (const Json *m = j.member("burstFrames"); m && !toCode(*m, profile.burstFrames))
         return bad("burstFrames");
+    for (const auto &[name, field] : {std::pair<const char *, int *>{"recordsAfterMs", &profile.recordsAfterMs},
+                                      {"recordsForMs", &profile.recordsForMs},
+                                      {"offersAgainAfterMs", &profile.offersAgainAfterMs}}) {
+        uint32_t ms = 0;
+        if (const Json *m = j.member(name)) {
+            if (!toCode(*m, ms) || (ms > 3600000 && ms != 0xFFFFFFFFu))
+                return bad(name);
+            *field = int(int32_t(ms));
+        }
+    }
     if (const Json *m = j.member("features")) {
         std::vector<uint32_t> words;
         if (!toCodes(*m, words))

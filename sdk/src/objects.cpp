@@ -1124,6 +1124,8 @@ bool cutControl(Camera &camera, uint32_t code)
         cut.nextFrame = 1;
         cut.announced = 0;
         announceFrames(camera);
+        if (camera.profile.offersAgainAfterMs >= 0)
+            scheduleSecondBurst(camera);
         return true;
     case KVR_CMD_4K6K_CUT_CANCEL:
         cut.offered = 0;

@@ -231,6 +231,13 @@ void endShot(Camera &camera);
 void offerCut(Camera &camera, uint32_t frames);
 // The cutting commands; false when the camera refuses the code now.
 bool cutControl(Camera &camera, uint32_t code);
+// A movie recording, from the program or the camera's own button.
+void startRecording(Camera &camera);
+void stopRecording(Camera &camera);
+// The profile's own recording (recordsAfterMs) once a session opens, and
+// its second burst (offersAgainAfterMs) once a cut begins.
+void scheduleOwnRecording(Camera &camera);
+void scheduleSecondBurst(Camera &camera);
 // ---- end objects and 6K/4K frames ----
 
 struct LiveViewRing; // liveview.cpp

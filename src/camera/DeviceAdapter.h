@@ -217,6 +217,10 @@ public:
     // movie never offered, named in the close's box. False when no movie
     // of it would have been offered. From any thread.
     bool noteObjectAfterClose(const QString &uuid, quint32 handle);
+    // A movie of the selected camera that the main window held for its
+    // offer when the close began: named in the close's box with the rest,
+    // once, whoever else names the same object.
+    Q_INVOKABLE void movieWithdrawnAtClose(uint handle);
     // Those pictures, each {camera: the name the user knows it by, object:
     // its handle (0 for a file the camera never announced), inFlight,
     // movie: a movie announced that the close never offered,
@@ -415,8 +419,10 @@ private:
     std::mutex m_givenUpLock;
     std::vector<PictureGivenUp> m_givenUp;
     // Objects announced that the close's queue did not take and that no
-    // transfer request has claimed as stills (under m_givenUpLock).
+    // transfer request has claimed as stills (under m_givenUpLock). An
+    // object is here or in m_givenUp, never in both nor twice.
     std::vector<PictureAtClose> m_objectsAfterClose;
+    bool accountedAtClose(const PictureAtClose &object) const;
     // Per camera, the files nameExpectedPictures named that the camera had
     // not announced (under m_givenUpLock).
     QHash<QString, int> m_namedBeforeAnnounced;

@@ -439,9 +439,25 @@ void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pic
     // cut short by the close; after the wait gave up on it, the camera had
     // stopped answering.
     const bool cutShort = inFlight && !m_pictureWait.gaveUp();
+    const QString selected = camera_list_get_selected_camera_uuid();
     std::lock_guard<std::mutex> g(m_givenUpLock);
-    for (const auto &[uuid, handle] : pictures)
+    for (const auto &[uuid, handle] : pictures) {
+        // Named as a picture: not as a movie as well.
+        m_objectsAfterClose.erase(std::remove(m_objectsAfterClose.begin(), m_objectsAfterClose.end(),
+                                              PictureAtClose(uuid.isEmpty() ? selected : uuid, handle)),
+                                  m_objectsAfterClose.end());
         m_givenUp.push_back({uuid, handle, inFlight, cutShort});
+    }
+}
+
+bool DeviceAdapter::accountedAtClose(const PictureAtClose &object) const
+{
+    const QString selected = camera_list_get_selected_camera_uuid();
+    return std::find(m_objectsAfterClose.begin(), m_objectsAfterClose.end(), object) != m_objectsAfterClose.end()
+           || std::any_of(m_givenUp.begin(), m_givenUp.end(), [&](const PictureGivenUp &picture) {
+                  return picture.handle != 0 && picture.handle == object.second
+                         && (picture.uuid.isEmpty() ? selected : picture.uuid) == object.first;
+              });
 }
 
 bool DeviceAdapter::noteObjectAfterClose(const QString &uuid, quint32 handle)
@@ -453,9 +469,19 @@ bool DeviceAdapter::noteObjectAfterClose(const QString &uuid, quint32 handle)
     if ((target != Utilities::FLTG_PcOnly && target != Utilities::FLTG_PcAndCamera)
         || (!uuid.isEmpty() && uuid != selected))
         return false;
+    const PictureAtClose object(uuid.isEmpty() ? selected : uuid, handle);
     std::lock_guard<std::mutex> g(m_givenUpLock);
-    m_objectsAfterClose.emplace_back(selected, handle);
+    if (accountedAtClose(object))
+        return false;
+    m_objectsAfterClose.push_back(object);
     return true;
+}
+
+void DeviceAdapter::movieWithdrawnAtClose(uint handle)
+{
+    if (noteObjectAfterClose(QString(), handle))
+        qWarning().noquote() << "DeviceAdapter: movies not offered by the close, held by the window for an offer:"
+                             << picturesNamedAtClose(this, {{QString(), handle}});
 }
 
 void DeviceAdapter::nameRequestAfterClose(const QString &uuid, quint32 handle)

@@ -699,6 +699,10 @@ Item {
             return
         }
         givenUpTold = true
+        // The movies of the selected camera the window held for an offer
+        // join the close's account, which names each object once.
+        var movies = mainWindow ? mainWindow.transferController.moviesCutOff() : []
+        movies.forEach(function(handle) { sdkDevice.movieWithdrawnAtClose(handle) })
         var lost = typeof sdkDevice.picturesGivenUpAtClose === "function" ? sdkDevice.picturesGivenUpAtClose() : []
         lost.forEach(function(p) {
             var cause = p.exposureOpen ? Kv.ObjectCopy.TF_ExposureOpen
@@ -707,14 +711,6 @@ Item {
             // A movie is recorded on the card, which keeps it.
             givenUpBox.report("", "", p.camera, cause, true, (p.cardKeeps || p.movie) && !p.exposureOpen, p.movie)
         })
-        // The movies of the selected camera the window held for an offer.
-        var movies = mainWindow ? mainWindow.transferController.moviesCutOff() : 0
-        if (movies > 0) {
-            var uuid = sdkDevice.camera_list_get_selected_camera_uuid()
-            var camera = sdkDevice.camera_list_get_camera_individual_id(uuid) || uuid
-            for (var i = 0; i < movies; ++i)
-                givenUpBox.report("", "", camera, Kv.ObjectCopy.TF_Closed, true, true, true)
-        }
         centreOverMain(givenUpBox)
         if (!givenUpBox.showCollected())
             endNow()

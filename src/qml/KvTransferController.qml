@@ -30,10 +30,11 @@ Item {
     }
     // Once the program's close has begun nothing more is offered: a
     // question up is withdrawn, and every movie held for an offer, or
-    // announced or listed meanwhile, stays on the camera's card, counted
-    // for the close's box (moviesCutOff).
+    // offered meanwhile, stays on the camera's card. Their handles go to
+    // the close's one account (moviesCutOff); an object announced and not
+    // yet offered is the back end's to name, where the close left it.
     property bool closing: false
-    property int moviesWithdrawn: 0
+    property var moviesWithdrawn: []
     onClosingChanged: {
         if (!closing)
             return
@@ -41,13 +42,18 @@ Item {
         gettingMovieTimer.stop()
         // Listed for this offer: not yet imported, no question answered.
         if (isCopying && progressMovieDlg === null)
-            moviesWithdrawn += objectcopy.objectCopysCount()
+            for (var i = 0; i < objectcopy.objectCopysCount(); ++i)
+                moviesWithdrawn.push(objectcopy.objectCopyHandle(i))
         var boxes = confirmMovieDialogs
         confirmMovieDialogs = []
         boxes.forEach(function (box) { box.dismiss() })
+        // A burst asked about, or a cut whose stop is asked about, is the
+        // back end's to name as it stops: the question goes unanswered.
+        confirm6K4KDlg_dismiss()
+        confirmCancel6K4KDlg_dismiss()
     }
     function moviesCutOff() {
-        return closing ? moviesWithdrawn + Math.max(0, collection.pending) : 0
+        return closing ? moviesWithdrawn : []
     }
     property var collection: Logic.newCollection()
     readonly property int currentAddedFileCount: collection.pending
@@ -168,9 +174,12 @@ Item {
     function confirmMovie() {
         var state = objectcopy.objectAddState
         if (state === Kv.ObjectCopy.OAS_Movie_Confirm) {
-            if (Logic.shouldList(collection) && closing) {
-                collection = Logic.listed(collection)
-                moviesWithdrawn += 1
+            if (closing) {
+                // Whether the window watched for it or not (a recording
+                // started on the camera): the close cut it off.
+                if (Logic.shouldList(collection))
+                    collection = Logic.listed(collection)
+                moviesWithdrawn.push(objectcopy.movieHandle)
             } else if (Logic.shouldList(collection)) {
                 // Listed once the wait for it gave up (the camera was still
                 // handing over a slow still): offered on its own.
@@ -389,6 +398,8 @@ Item {
     function cut6K4KStateSetting() {
         var state = objectcopy.cut6K4KState
         if (Logic.cut6K4KAction(state, Kv.ObjectCopy.CT6K4K_Confirm) === "ask") {
+            if (closing)
+                return
             if (confirmationOff()) {
                 start6K4KProgress()
                 objectcopy.cut6K4KState = Kv.ObjectCopy.CT6K4K_Start

@@ -121,6 +121,15 @@ void ObjectCopy::stopWorkers()
     d->cutState.store(CT6K4K_Unknown);
     for (SerialJobs *jobs : {&d->queueJobs, &d->saverJobs, &d->readyJobs, &d->frameJobs, &d->startJobs})
         jobs->close();
+    // A movie described but never offered, its job dropped: it stays on the
+    // card, named with the others the close leaves there.
+    quint32 handle = 0;
+    quint32 format = 0;
+    quint64 size = 0;
+    while (d->movies.popData(handle, format, size))
+        if (DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
+            adapter && (format == naming::FormatMov || format == naming::FormatMp4))
+            adapter->movieWithdrawnAtClose(handle);
     // Counted once the frame worker has ended: a frame that comes back
     // after the close is not stored, and stays on the card with the rest.
     const int notCut = d->cutNum.load() - (cutting ? d->cutProgress.load() : 0);
@@ -622,6 +631,10 @@ int ObjectCopy::currentObjectCopyIndex() const
 int ObjectCopy::objectCopysCount() const
 {
     return int(d->copyHandles.size());
+}
+uint ObjectCopy::objectCopyHandle(int index) const
+{
+    return index >= 0 && index < d->copyHandles.size() ? d->copyHandles.at(index) : 0;
 }
 bool ObjectCopy::isFinalObjectCopy() const
 {

@@ -143,6 +143,8 @@ public:
     Q_INVOKABLE void setObjectCopyToCurrent();
     Q_INVOKABLE int currentObjectCopyIndex() const;
     Q_INVOKABLE int objectCopysCount() const;
+    // The handle of the listed movie at `index` (0 past the list).
+    Q_INVOKABLE uint objectCopyHandle(int index) const;
     Q_INVOKABLE bool isFinalObjectCopy() const;
     Q_INVOKABLE QString currentObjectCopySizeString() const;
     Q_INVOKABLE QString totalObjectCopysSizeString() const;

@@ -1191,6 +1191,7 @@ void TestShutdown::heldTransferAtClose()
     kvrsim::turnDial(cameras[0], "imgInfoQuality", format == 2 ? 4 : format == 7 ? 13 : 0);
     kvrsim::turnDial(cameras[0], "hlgShootingType", format == 6 ? 2 : 0);
     kvrsim::delayNext(call.toStdString(), 1, 3'600'000, kvrsim::uuidOf(cameras[0]));
+    std::vector<quint32> behind;
     switch (held) {
     case Held::Still:
     case Held::StillMovieBehind:
@@ -1217,14 +1218,16 @@ void TestShutdown::heldTransferAtClose()
                                      || adapter->fileTarget() == Utilities::FLTG_PcAndCamera,
                                  kWaitMs);
         // Behind a still of its own camera, whose request names it.
-        (void)kvrsim::addObject(cameras[0], format, size);
-        (void)kvrsim::addObject(cameras[0], 5, 1 << 20);
+        behind = {kvrsim::addObject(cameras[0], format, size), kvrsim::addObject(cameras[0], 5, 1 << 20)};
         kvrsim::flush();
     }
 
     QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
     if (held == Held::StillMovieBehind) {
-        // The movie the close never offered is named with the pictures.
+        // The movie the close never offered is named with the pictures,
+        // and each object once, whoever else hands it over.
+        for (const quint32 handle : behind)
+            adapter->movieWithdrawnAtClose(handle);
         const QVariantList givenUp = adapter->picturesGivenUpAtClose();
         QCOMPARE(givenUp.size(), 4);
         QCOMPARE(int(std::count_if(givenUp.begin(), givenUp.end(),

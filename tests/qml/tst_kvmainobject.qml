@@ -35,6 +35,10 @@ TestCase {
             "adp_KVR_func_api_Finish"], answer)
         device.deviceSearch = recorder("search.", ["stopSearch", "startSearch"])
         device.pictureWait = waitStandIn
+        // A movie the window hands over joins what the close gave up.
+        device.movieWithdrawnAtClose = function(handle) {
+            givenUpStandIn.push({ camera: "Studio-A", object: handle, inFlight: false, movie: true, cardKeeps: false })
+        }
         device.picturesGivenUpAtClose = function() { return givenUpStandIn }
         device.isFwupProcessing = function() { return firmwareRuns }
         device.camera_list_get_selected_camera_uuid = function() { return "uuid-A" }
@@ -298,12 +302,15 @@ TestCase {
         }
         // A movie recorded from the program, announced and listed; its
         // question a stand-in (the real one is a widget's).
-        var movieComes = function(o) {
+        var questionsStandIn = function(o) {
             o.mainWindow.transferController.createDocument = function(name) {
                 return Qt.createQmlObject("import QtQuick; QtObject { property string text; property bool visible; "
                                           + "signal yes; signal no; signal rejected; signal movieRecStatusUpdate; "
                                           + "function dismiss() { visible = false } }", test)
             }
+        }
+        var movieComes = function(o) {
+            questionsStandIn(o)
             o.mainWindow.transferController.notifyObjectAdd()
             objectcopy.movieHandle = 70
             objectcopy.objectAddDataSize = 5 * 1048576
@@ -327,6 +334,26 @@ TestCase {
               before: function(o) { o.mainWindow.transferController.armMovieWatch() }, during: movieComes,
               end: drained, givenUp: [], log: ["wait.start"].concat(stops),
               box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
+            // Its recording started on the camera before the window could
+            // watch for it: the close cuts it off all the same.
+            { tag: "a movie offered while the close waits, not watched for",
+              during: movieComes, end: drained, givenUp: [], log: ["wait.start"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
+            // The question leaves with the window: its frames stay on the
+            // card, counted by the back end's stop.
+            { tag: "termination signal while a 6K/4K burst is offered", signal: true,
+              before: function(o) {
+                  questionsStandIn(o)
+                  objectcopy.cut6K4KDataNum = 30
+                  objectcopy.setCut6K4KStateValue(Kv.ObjectCopy.CT6K4K_Confirm)
+                  verify(o.mainWindow.transferController.confirm6K4KDlg !== null)
+              },
+              end: function(o) {
+                  compare(o.mainWindow.transferController.confirm6K4KDlg, null)
+                  objectcopy.setCut6K4KStateValue(Kv.ObjectCopy.CT6K4K_Unknown)
+                  drained(o)
+              },
+              givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "queue drains", end: function(o) { waitStandIn.remaining = 0; waitStandIn.finish(true) },
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "camera stops answering", end: function(o) { waitStandIn.finish(false) },
@@ -340,6 +367,22 @@ TestCase {
               log: ["wait.start", "wait.cancel"].concat(stops),
               box: ["Studio-B: the program closed before it arrived \u2013 a picture was not kept."] },
             { tag: "closed at once, a movie announced behind the pictures",
+              end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
+              givenUp: [{ camera: "Studio-A", inFlight: false, movie: true, cardKeeps: false }],
+              log: ["wait.start", "wait.cancel"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a movie" + card] },
+            // Announced to the window watching for a recorded movie, and
+            // named by the back end where the close left it: once.
+            { tag: "closed at once, a still announced while the movie watch waits",
+              before: function(o) { o.mainWindow.transferController.armMovieWatch() },
+              during: function(o) { o.mainWindow.transferController.notifyObjectAdd() },
+              end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
+              givenUp: [{ camera: "Studio-A", inFlight: false, cardKeeps: true }],
+              log: ["wait.start", "wait.cancel"].concat(stops),
+              box: ["Studio-A: the program closed before it arrived \u2013 a picture" + card] },
+            { tag: "closed at once, a movie announced while the movie watch waits",
+              before: function(o) { o.mainWindow.transferController.armMovieWatch() },
+              during: function(o) { o.mainWindow.transferController.notifyObjectAdd() },
               end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
               givenUp: [{ camera: "Studio-A", inFlight: false, movie: true, cardKeeps: false }],
               log: ["wait.start", "wait.cancel"].concat(stops),
@@ -500,7 +543,7 @@ TestCase {
         compare(o.mainWindow.failureNotice.visible, data.notice === true)
         log = []
         waitStandIn.remaining = data.remaining === undefined ? 3 : data.remaining
-        givenUpStandIn = data.givenUp
+        givenUpStandIn = data.givenUp.slice()
         var close = data.signal ? o.closeOnSignal : function() { o.mainWindow.close() }
         close()
         // Nothing stops while the pictures come; the window says so.

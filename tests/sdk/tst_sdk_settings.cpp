@@ -621,7 +621,7 @@ private slots:
         file.write(R"({"cameras": [
             {"model": "Json Sim", "serial": "JS1", "connection": "usb",
              "settings": {"aperture": {"current": 28, "offered": [28, 40]}},
-             "refused": ["Rec_Ctrl_Zoom"], "burstFrames": -1},
+             "refused": ["Rec_Ctrl_Zoom"], "burstFrames": -1, "recordsAfterMs": 8000, "offersAgainAfterMs": 700},
             {"model": "Json Net", "connection": "lan", "passwordState": "unset", "mac": "00112233AABB",
              "lvShootingStatus": 1}
         ]})");
@@ -639,6 +639,9 @@ private slots:
         QCOMPARE(kvrsim::status(usb).lvShootingStatus, uint16_t(0));
         QCOMPARE(kvrsim::profileOf(usb).burstFrames, 0xFFFFFFFFu);
         QCOMPARE(kvrsim::profileOf(lan).burstFrames, 30u);
+        QCOMPARE(kvrsim::profileOf(usb).recordsAfterMs, 8000);
+        QCOMPARE(kvrsim::profileOf(usb).offersAgainAfterMs, 700);
+        QCOMPARE(kvrsim::profileOf(lan).recordsAfterMs, -1);
     }
 
     // Scenario files come from outside: damaged text is refused or read,
