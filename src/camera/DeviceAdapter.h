@@ -778,6 +778,12 @@ private:
     // Closes the cameras' sessions and devices, drops their locks and
     // removes their rows.
     void releaseCameras(const QStringList &uuids);
+    // A USB camera that answered neither its identity nor its status read:
+    // released, its row (if any) removed, and named in the connect box.
+    void releaseUnreadUsbCamera(const QString &uuid, const QString &path, const QString &model);
+    // Names in the connect box the USB cameras the search list shows at
+    // path, else model when known.
+    void nameUsbCameraAt(const QString &path, const QString &model = QString());
     // Rebuilds the device list from the ticked search-list entries; their count.
     quint32 deviceListFromTickedEntries();
     void closeDisableDevice();
