@@ -245,9 +245,13 @@ public:
     // Whether that object's transfer request waits in the event queue: a
     // still, whose own request tells what becomes of it. From any thread.
     bool transferRequestWaiting(quint32 handle);
-    // Whether the camera of an object that it did not hand over has gone
-    // (unplugged, lost), rather than refused: the true cause to name.
-    bool objectCameraGone(quint32 handle, const QString &uuid);
+    // Whether this thread's last camera call failed because the camera has
+    // gone (unplugged, lost), rather than refused or kept silent: the true
+    // cause of a failure, told without asking the camera again.
+    static bool lastCallFoundCameraGone()
+    {
+        return s_lastCameraError == KVR_ERR_NO_DEVICE;
+    }
     // A picture finished, a chunk copied, an event handled: the close's wait
     // goes on while this moves. From any thread.
     void noteTransferProgress()
@@ -388,6 +392,9 @@ private:
     friend class ObjectReadInFlight;
     std::atomic<int> m_readsInFlight{0};
     std::atomic<qint64> m_readBeganMs{0};
+    // The error of this thread's last camera call (none after a success):
+    // each thread reads only its own calls' answers.
+    static inline thread_local quint32 s_lastCameraError = KVR_ERR_NONE;
     PictureWait m_pictureWait{[this] { return picturesOnTheirWay(); },
                               [this] { return m_transferProgress.load(std::memory_order_relaxed); },
                               [this] { return readInFlightMs(); }};
@@ -784,6 +791,12 @@ private:
     // Closes the cameras' sessions and devices, drops their locks and
     // removes their rows.
     void releaseCameras(const QStringList &uuids);
+    // A USB camera that answered neither its identity nor its status read:
+    // released, its row (if any) removed, and named in the connect box.
+    void releaseUnreadUsbCamera(const QString &uuid, const QString &path, const QString &model);
+    // Names in the connect box the USB cameras the search list shows at
+    // path, else model when known.
+    void nameUsbCameraAt(const QString &path, const QString &model = QString());
     // Rebuilds the device list from the ticked search-list entries; their count.
     quint32 deviceListFromTickedEntries();
     void closeDisableDevice();
@@ -1056,13 +1069,16 @@ public:
     // signals. They run on the event worker (events, queued reads), on the
     // post-connect reading thread and on the GUI thread when QML calls them.
     // The camera's SDK call, under the camera's lock; the UUID goes as local
-    // 8-bit text and no error record is asked for.
+    // 8-bit text, and the error of a failure is kept for this thread.
     template<typename Fn, typename... Args>
     quint8 callCamera(const QString &uuid, Fn fn, Args... args)
     {
         const QByteArray id = uuid.toLocal8Bit();
         DeviceLock lock(*this, uuid);
-        return fn(args..., id.constData(), nullptr);
+        quint32 error = KVR_ERR_NONE;
+        const quint8 result = fn(args..., id.constData(), &error);
+        s_lastCameraError = result == 1 ? KVR_ERR_NONE : error;
+        return result;
     }
     template<typename Fn, typename... Args>
     quint8 callSelectedCamera(Fn fn, Args... args)

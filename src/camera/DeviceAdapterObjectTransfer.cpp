@@ -70,16 +70,6 @@ bool DeviceAdapter::transferRequestWaiting(quint32 handle)
     return waiting;
 }
 
-bool DeviceAdapter::objectCameraGone(quint32 handle, const QString &uuid)
-{
-    const QByteArray id = cameraOf(*this, uuid).toLocal8Bit();
-    quint32 format = 0;
-    quint32 error = KVR_ERR_NONE;
-    DeviceLock lock(*this, cameraOf(*this, uuid));
-    return KVR_func_api_Get_Object_FormatType(handle, &format, id.constData(), &error) == 0
-           && error == KVR_ERR_NO_DEVICE;
-}
-
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Object_FormatType(uint ObjHandle, uint *pFormatType,
                                                                          QString device_uuid)
 {

@@ -207,20 +207,8 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_SelectPnPDevice()
             r = KVR_func_api_SelectPnPDevice(list.devices[i].devIndex, &list, uuidBuffer, nullptr, nullptr, 0, nullptr);
         }
         if (r != 1) {
-            if (connectionType() == kConnectionUsb) {
-                const QString path = devicePathText(list.devicePath[i]);
-                QStringList names;
-                {
-                    QMutexLocker g(&d->cameraTableMutex);
-                    for (SearchCameraListItemObject *item : std::as_const(d->searchList))
-                        if (item->connectMode() == SearchCameraListItemObject::CONNECT_USB
-                            && devicePathText(item->GetConnectUsbDevID()) == path)
-                            names << (item->devFrlyName().isEmpty() ? item->devModelName() : item->devFrlyName());
-                }
-                // Signals leave the table lock first: a slot may read the list.
-                for (const QString &name : std::as_const(names))
-                    emit notifyConnectErrorMessage(0, name, 0);
-            }
+            if (connectionType() == kConnectionUsb)
+                nameUsbCameraAt(devicePathText(list.devicePath[i]));
             continue;
         }
         const QString uuid = uuidText(uuidBuffer);
@@ -249,13 +237,21 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_SelectPnPDevice()
         selected.remove(uuid);
     if (selected.isEmpty())
         return Utilities::Ternary_False;
+    bool read = false;
     for (auto it = selected.cbegin(); it != selected.cend(); ++it) {
         const quint32 i = it.value();
+        const QString path = devicePathText(list.devicePath[i]);
         CameraInfo info;
-        getCameraInfo(int(list.devices[i].devIndex), devicePathText(list.devicePath[i]), it.key(), false, &info);
+        if (!getCameraInfo(int(list.devices[i].devIndex), path, it.key(), false, &info)) {
+            releaseUnreadUsbCamera(it.key(), path, info.modelName);
+            continue;
+        }
+        read = true;
         addCameraToTable(it.key(), info);
         applyStoredFileTargetById(info.serialNo);
     }
+    if (!read)
+        return Utilities::Ternary_False;
     camera_list_update_camera_list(false);
 
     // The selected camera: the first remembered one that is connected.
@@ -366,7 +362,11 @@ bool DeviceAdapter::addSelectedUsbDevice(DeviceListCopy &copy, quint32 i, bool u
         return false;
     }
     CameraInfo info;
-    getCameraInfo(devIndex, devicePathText(list.devicePath[i]), uuid, false, &info);
+    const QString path = devicePathText(list.devicePath[i]);
+    if (!getCameraInfo(devIndex, path, uuid, false, &info)) {
+        releaseUnreadUsbCamera(uuid, path, info.modelName);
+        return false;
+    }
     if (!addCameraToTable(uuid, info)) {
         // Over the limit: a session nobody uses would keep the camera busy.
         releaseUnusedCamera(uuid);
@@ -704,6 +704,34 @@ void DeviceAdapter::releaseUnusedCamera(const QString &uuid)
     adp_KVR_func_api_CloseSession(uuid);
     adp_KVR_func_api_CloseDevice(uuid);
     deleteDeviceMutex(uuid);
+}
+
+void DeviceAdapter::releaseUnreadUsbCamera(const QString &uuid, const QString &path, const QString &model)
+{
+    // Pulled out as it was read: its loss was announced before it had a
+    // row, so nothing else would take away a row kept for it.
+    qWarning("DeviceAdapter: USB camera %s left while its session was set up", qUtf8Printable(path));
+    releaseUnusedCamera(uuid);
+    removeCameraFromTable(uuid);
+    nameUsbCameraAt(path, model);
+}
+
+void DeviceAdapter::nameUsbCameraAt(const QString &path, const QString &model)
+{
+    QStringList names;
+    {
+        QMutexLocker g(&d->cameraTableMutex);
+        for (SearchCameraListItemObject *item : std::as_const(d->searchList))
+            if (item->connectMode() == SearchCameraListItemObject::CONNECT_USB
+                && devicePathText(item->GetConnectUsbDevID()) == path)
+                names << (item->devFrlyName().isEmpty() ? item->devModelName() : item->devFrlyName());
+    }
+    // A camera plugged in after the search is not in its list.
+    if (names.isEmpty() && !model.isEmpty())
+        names << model;
+    // Signals leave the table lock first: a slot may read the list.
+    for (const QString &name : std::as_const(names))
+        emit notifyConnectErrorMessage(0, name, 0);
 }
 
 } // namespace kavrotether

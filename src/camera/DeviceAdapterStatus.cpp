@@ -344,12 +344,7 @@ int DeviceAdapter::adp_KVR_func_api_GetStatusOfCards(StatusOfCards *out, const Q
 {
     const QString target = uuid.isEmpty() ? camera_list_get_selected_camera_uuid() : uuid;
     KVR_STRUCT_STATUS_OF_CARDS cards{};
-    uint8_t result;
-    {
-        DeviceLock lock(*this, target);
-        result = KVR_func_api_GetStatusOfCards(&cards, target.toLocal8Bit().constData(), nullptr);
-    }
-    if (result != 1)
+    if (callCamera(target, KVR_func_api_GetStatusOfCards, &cards) != 1)
         return 0;
     const StatusOfCards state = cardsState(cards);
     if (out)

@@ -261,7 +261,7 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
         }
         if (closeNamesIt)
             return;
-        if (cause == TF_CameraRead && adapter->objectCameraGone(quint32(handle), camera))
+        if (cause == TF_CameraRead && DeviceAdapter::lastCallFoundCameraGone())
             cause = TF_CameraGone;
         const QString known = name.isEmpty() && cause != TF_CameraGone
                                   ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))

@@ -586,28 +586,49 @@ void TestConnection::selectRetriesUpToTen_data()
 {
     QTest::addColumn<int>("failures");
     QTest::addColumn<bool>("connects");
-    QTest::newRow("nine") << 9 << true;
-    QTest::newRow("ten") << 10 << false;
+    // Instead of refusing its selects, the camera is pulled out at this call,
+    // on the connect's road or on the road that adds cameras to those
+    // connected; it is named once per attempt.
+    QTest::addColumn<QString>("leavesAt");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("nine") << 9 << true << "" << false << 9;
+    QTest::newRow("ten") << 10 << false << "" << false << 10;
+    QTest::newRow("pulled at its first read") << 0 << false << "GetDeviceInfo" << false << 10;
+    QTest::newRow("pulled at its status read") << 0 << false << "GetCameraStatus" << false << 10;
+    QTest::newRow("added, pulled at its first read") << 0 << false << "GetDeviceInfo" << true << 1;
+    QTest::newRow("added, pulled at its status read") << 0 << false << "GetCameraStatus" << true << 1;
 }
 
 void TestConnection::selectRetriesUpToTen()
 {
     QFETCH(int, failures);
     QFETCH(bool, connects);
+    QFETCH(QString, leavesAt);
+    QFETCH(bool, adding);
+    QFETCH(int, notices);
     DeviceAdapter adapter;
     QSignalSpy errors(&adapter, &DeviceAdapter::notifyConnectErrorMessage);
     searchUsb(adapter);
     tickOnly(adapter, 0);
+    const auto *entry = qobject_cast<SearchCameraListItemObject *>(adapter.searchList().at(0));
     kvrsim::failNext("SelectPnPDevice", failures);
-    QCOMPARE(adapter.connectEnableDevice(), connects ? Utilities::Ternary_True : Utilities::Ternary_False);
-    QCOMPARE(errors.count(), failures);
+    kvrsim::leaveAt(entry->devIndex(), leavesAt.toStdString());
+    QCOMPARE(adding ? adapter.searchAddedDevice() : adapter.connectEnableDevice(),
+             connects ? Utilities::Ternary_True : Utilities::Ternary_False);
+    QCOMPARE(errors.count(), notices);
     // The message names the camera by the name the search list shows.
-    const QString shown = qobject_cast<SearchCameraListItemObject *>(adapter.searchList().at(0))->devFrlyName();
+    const QString shown = entry->devFrlyName();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(errors.at(0).at(1).toString(), shown);
     QCOMPARE(adapter.isCamerasConnected(), connects);
-    QCOMPARE(adapter.camConnectStatus(),
-             int(connects ? Utilities::CamConnectSts_Connecting : Utilities::CamConnectSts_Error));
+    // A camera not connected keeps no row, session or lock.
+    QCOMPARE(adapter.cameraTableCount(), connects ? 1 : 0);
+    QCOMPARE(Access::deviceLockCount(adapter), connects ? 1 : 0);
+    QCOMPARE(kvrsim::inSession(entry->devIndex()), connects);
+    if (!adding)
+        QCOMPARE(adapter.camConnectStatus(),
+                 int(connects ? Utilities::CamConnectSts_Connecting : Utilities::CamConnectSts_Error));
 }
 
 void TestConnection::failedSessionIsNoSuccess()

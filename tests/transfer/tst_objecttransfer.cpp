@@ -1219,6 +1219,7 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("6K/4K frame of 0 bytes", "",                       0, "named", read);
     row("RAW+JPEG, PC only, JPEG set meanwhile", "",        0, "saved");
     row("burst, camera gone", "",                           0, "named", ObjectCopy::TF_CameraGone);
+    row("burst, camera silent", "",                         0, "named", read);
     const int unoffered = ObjectCopy::TF_MovieNotOffered;
     row("movie",             "Get_Object_FormatType",       1, "error", unoffered);
     row("movie",             "Get_Object_DataSize",         1, "error", unoffered);
@@ -1264,19 +1265,26 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         return;
     }
     if (kind.startsWith("burst")) {
-        // Three stills announced, the camera gone before the program reads
-        // one: each is named once, by its own request, with the true cause.
+        // Three stills announced, the camera gone (or silent: still there)
+        // before the program reads one: each is named once, by its own
+        // request, with the true cause.
         setCamera(1, 0, 0, true);
         DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
         QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
         for (int i = 0; i < 3; ++i)
             kvrsim::addObject(m_index, 1, 4096);
+        const quint32 error = kind.endsWith("gone") ? KVR_ERR_NO_DEVICE : KVR_ERR_TIMEOUT;
         for (const char *gone : {"Get_Object_FormatType", "Get_Object_AssociatType", "Get_Object_FileName"})
-            kvrsim::failNext(gone, 100, 0, KVR_ERR_NO_DEVICE, m_uuid.toStdString());
+            kvrsim::failNext(gone, 100, 0, error, m_uuid.toStdString());
+        const int asked = callCount(m_index, "Get_Object_FormatType");
         m_fixture.deliverAndRun();
         QCOMPARE(failed.count(), 3);
         for (const QList<QVariant> &line : failed)
             QCOMPARE(line.at(3).toInt(), cause);
+        // Asked once a still, at its announcement: a failure is told from
+        // the failed call's own answer, never by asking again a camera that
+        // may wait out the library's time-out once more.
+        QCOMPARE(callCount(m_index, "Get_Object_FormatType") - asked, 3);
         return;
     }
     if (kind.startsWith("6K/4K")) {
