@@ -711,9 +711,12 @@ InterfaceAnswer closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
 
 QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter)
 {
+    // Named only once nothing named can still come into place: the event
+    // worker takes no more requests, and no save moves its file after this.
+    (void)deviceAdapter.withCallbackReceiver([](DeviceAdapterCallback &receiver) { receiver.RequestInterruption(); });
     std::vector<DeviceAdapter::PictureAtClose> pictures;
-    if (const ObjectCopy *copy = ApplicationData::getObjectCopy())
-        pictures = copy->picturesBeingSaved();
+    if (ObjectCopy *copy = ApplicationData::getObjectCopy())
+        pictures = copy->closeSaving(0);
     (void)deviceAdapter.withCallbackReceiver([&pictures](DeviceAdapterCallback &receiver) {
         for (const CallbackQueueItem &item : receiver.pendingItems())
             if (item.cb_event_type == CameraEventCode::ObjectReqTransfer)
