@@ -917,16 +917,13 @@ QString notKeptAtLastEndingPath()
            + QStringLiteral("/NotKeptAtLastEnding.json");
 }
 
-QVariantList takeNotKeptAtLastEnding(const QString &path)
+QVariantList readNotKeptAtLastEnding(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo::exists(path) || !checkedfiles::openRegularForReading(file))
         return {};
     const QByteArray text = file.read(kNotKeptFileLimit);
     file.close();
-    // Told once, whatever it holds.
-    if (!QFile::remove(path))
-        qWarning().noquote() << "takeNotKeptAtLastEnding: could not remove" << path;
     QVariantList pictures;
     const QJsonArray list = QJsonDocument::fromJson(text).array();
     for (const QJsonValue &entry : list) {
@@ -938,6 +935,18 @@ QVariantList takeNotKeptAtLastEnding(const QString &path)
                                 {QStringLiteral("cardKeeps"), picture.value(QStringLiteral("cardKeeps")).toBool()}};
     }
     return pictures;
+}
+
+NotKeptAtLastEnding::NotKeptAtLastEnding(QString path)
+    : m_path(std::move(path)), m_pictures(readNotKeptAtLastEnding(m_path))
+{
+}
+
+void NotKeptAtLastEnding::told()
+{
+    // Told once, whatever it holds.
+    if (QFileInfo::exists(m_path) && !QFile::remove(m_path))
+        qWarning().noquote() << "NotKeptAtLastEnding: could not remove" << m_path;
 }
 
 } // namespace startup

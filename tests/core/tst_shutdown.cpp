@@ -799,7 +799,11 @@ void TestShutdown::heldTransferAtClose()
                          .join(' ')
                          .count(QLatin1String("(object ")),
                      lost);
-            QCOMPARE(startup::takeNotKeptAtLastEnding(notKept).size(), lost);
+            // Every start finds them until the notice has told them.
+            for (int start = 0; start < 2; ++start)
+                QCOMPARE(startup::NotKeptAtLastEnding(notKept).pictures().size(), lost);
+            startup::NotKeptAtLastEnding(notKept).told();
+            QCOMPARE(startup::NotKeptAtLastEnding(notKept).pictures().size(), 0);
         }
         // Not the picture, and not its temporary (whether the call came back
         // or not); every picture that came, slowly, and nothing left unsaved
