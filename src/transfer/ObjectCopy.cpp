@@ -179,8 +179,7 @@ std::vector<std::pair<QString, quint32>> ObjectCopy::closeSaving(int waitMs)
 
 bool ObjectCopy::moveSavedIntoPlace(const QString &camera, int handle, const std::function<bool()> &move)
 {
-    // Past a close that left this thread running, only the shared state is
-    // touched.
+    // Held here: a close may end this object while the move runs.
     const std::shared_ptr<Private> keep = d;
     const auto entry = std::make_pair(camera, handle);
     {
