@@ -711,9 +711,12 @@ InterfaceAnswer closeInterfaceOnSignal(const QQmlApplicationEngine &engine)
 
 QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter)
 {
+    // Named only once nothing named can still come into place: the event
+    // worker takes no more requests, and no save moves its file after this.
+    (void)deviceAdapter.withCallbackReceiver([](DeviceAdapterCallback &receiver) { receiver.RequestInterruption(); });
     std::vector<DeviceAdapter::PictureAtClose> pictures;
-    if (const ObjectCopy *copy = ApplicationData::getObjectCopy())
-        pictures = copy->picturesBeingSaved();
+    if (ObjectCopy *copy = ApplicationData::getObjectCopy())
+        pictures = copy->closeSaving(0);
     (void)deviceAdapter.withCallbackReceiver([&pictures](DeviceAdapterCallback &receiver) {
         for (const CallbackQueueItem &item : receiver.pendingItems())
             if (item.cb_event_type == CameraEventCode::ObjectReqTransfer)
@@ -913,16 +916,13 @@ QString notKeptAtLastEndingPath()
     return SettingsFile::folder() + QStringLiteral("/NotKeptAtLastEnding.json");
 }
 
-QVariantList takeNotKeptAtLastEnding(const QString &path)
+QVariantList readNotKeptAtLastEnding(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo::exists(path) || !checkedfiles::openRegularForReading(file))
         return {};
     const QByteArray text = file.read(kNotKeptFileLimit);
     file.close();
-    // Told once, whatever it holds.
-    if (!QFile::remove(path))
-        qWarning().noquote() << "takeNotKeptAtLastEnding: could not remove" << path;
     QVariantList pictures;
     const QJsonArray list = QJsonDocument::fromJson(text).array();
     for (const QJsonValue &entry : list) {
@@ -934,6 +934,18 @@ QVariantList takeNotKeptAtLastEnding(const QString &path)
                                 {QStringLiteral("cardKeeps"), picture.value(QStringLiteral("cardKeeps")).toBool()}};
     }
     return pictures;
+}
+
+NotKeptAtLastEnding::NotKeptAtLastEnding(QString path)
+    : m_path(std::move(path)), m_pictures(readNotKeptAtLastEnding(m_path))
+{
+}
+
+void NotKeptAtLastEnding::told()
+{
+    // Told once, whatever it holds.
+    if (QFileInfo::exists(m_path) && !QFile::remove(m_path))
+        qWarning().noquote() << "NotKeptAtLastEnding: could not remove" << m_path;
 }
 
 } // namespace startup

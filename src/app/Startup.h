@@ -229,9 +229,28 @@ private:
 // The file, beside the settings, in which the display's ending keeps what it
 // did not keep for the next start.
 QString notKeptAtLastEndingPath();
-// The pictures the last ending named there ({camera, object, cardKeeps}),
-// read and removed, so that they are told once; at most a bounded number.
-QVariantList takeNotKeptAtLastEnding(const QString &path);
+// The pictures the last ending named there ({camera, object, cardKeeps});
+// at most a bounded number.
+QVariantList readNotKeptAtLastEnding(const QString &path);
+
+// What the last ending named in that file, for the main window's failure
+// notice, which tells it once. The file stays until the notice has told it
+// (told()): a start that ends before the main window shows (closed from the
+// search window) leaves it for the next.
+class NotKeptAtLastEnding : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList pictures READ pictures CONSTANT)
+
+public:
+    explicit NotKeptAtLastEnding(QString path);
+    QVariantList pictures() const { return m_pictures; }
+    Q_INVOKABLE void told();
+
+private:
+    QString m_path;
+    QVariantList m_pictures;
+};
 
 } // namespace startup
 

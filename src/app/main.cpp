@@ -59,8 +59,10 @@ int main(int argc, char *argv[])
     auto previewImageInfo = std::make_unique<PreviewImageInfo>();
     auto objectCopy = std::make_unique<ObjectCopy>();
     startup::registerBackgroundStops(*deviceAdapter, *flashAdapter, *objectCopy);
-    // Made before the engine, so that it outlives it.
+    // Made before the engine, so that they outlive it.
     OfflineNetworkAccessFactory offlineNetworkAccess;
+    // What the last ending, when the display went, did not keep: told once.
+    startup::NotKeptAtLastEnding notKeptAtLastEnding(startup::notKeptAtLastEndingPath());
     auto engine = std::make_unique<QQmlApplicationEngine>();
     // A logout, a system shutdown or Ctrl+C closes as the main window does.
     auto signalClose = std::make_unique<startup::SignalClose>(
@@ -111,8 +113,7 @@ int main(int argc, char *argv[])
     ApplicationData::setObjectCopy(objectCopy.get());
     context->setContextProperty(QStringLiteral("objectcopy"), objectCopy.get());
     context->setContextProperty(QStringLiteral("appPath"), QCoreApplication::applicationDirPath());
-    // What the last ending, when the display went, did not keep: told once.
-    context->setContextProperty(QStringLiteral("notKeptAtLastEnding"), startup::takeNotKeptAtLastEnding(notKeptPath));
+    context->setContextProperty(QStringLiteral("notKeptAtLastEnding"), &notKeptAtLastEnding);
     ApplicationData::setVersionData(versionData.get());
     context->setContextProperty(QStringLiteral("versionData"), versionData.get());
     auto logCollector = std::make_unique<LogTetherCollector>();

@@ -358,14 +358,18 @@ Item {
 
     // What the last ending did not keep when the display went: nobody could
     // read it then, so the main window's failure notice tells it, once, when
-    // that window first shows (its notice shows only with it).
-    property var lastEndingNotKept: typeof notKeptAtLastEnding !== "undefined" ? notKeptAtLastEnding : []
+    // that window first shows (its notice shows only with it). Until then it
+    // stays for the next start.
+    property var lastEnding: typeof notKeptAtLastEnding !== "undefined" ? notKeptAtLastEnding : null
     function tellLastEnding() {
-        var notKept = lastEndingNotKept
-        lastEndingNotKept = []
-        notKept.forEach(function(p) {
+        var last = lastEnding
+        lastEnding = null
+        if (!last)
+            return
+        last.pictures.forEach(function(p) {
             mainWindow.failureNotice.report("", "", p.camera, Kv.ObjectCopy.TF_DisplayGone, true, p.cardKeeps)
         })
+        last.told()
     }
 
     function setUpWindow(member, arg) {

@@ -10,6 +10,7 @@
 #include "TransferAccount.h"
 #include "camera/DeviceAdapter.h"
 #include "core/ApplicationData.h"
+#include "core/WorkerThread.h"
 
 #include <QList>
 #include <QMutex>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -87,6 +90,11 @@ public:
     // for the close to name.
     std::mutex savingLock;
     std::vector<std::pair<QString, int>> saving;
+    // Those of them whose file is being moved into place, which the close
+    // waits for and does not name; set once it has taken the rest.
+    std::vector<std::pair<QString, int>> moving;
+    std::condition_variable moved;
+    bool collected = false;
 
     ObjectAdd movies;
     ObjectReqTransfer stills;
@@ -136,16 +144,20 @@ void ObjectCopy::stopWorkers()
     if ((cutting || asked) && notCut > 0)
         reportFramesNotCut(QString(), notCut, QStringLiteral("the program closed before the frames were cut"),
                            TF_Closed);
-    // A transfer left in a camera call stores no number when it comes back
-    // (the settings may be gone by then): the number it took is stored now.
-    runningNumber::persist(ApplicationData::getApplicationSettings());
-    std::vector<DeviceAdapter::PictureAtClose> pictures;
+    const std::vector<DeviceAdapter::PictureAtClose> pictures = closeSaving(WorkerThread::stopTimeLimitMs());
+    bool moving = false;
     {
         std::lock_guard<std::mutex> g(d->savingLock);
-        for (const auto &[uuid, handle] : d->saving)
-            pictures.emplace_back(uuid, quint32(handle));
-        d->saving.clear();
+        moving = !d->moving.empty();
     }
+    // A transfer left in a camera call stores no number when it comes back
+    // (the settings may be gone by then): the number it took is stored now.
+    // A move into place that has not answered holds it: the next start's
+    // names then take sub-numbers, never another picture's place.
+    if (!moving)
+        runningNumber::persist(ApplicationData::getApplicationSettings());
+    else
+        qWarning("transfer: the running number is not stored, a picture's move into place has not answered");
     if (pictures.empty())
         return;
     // Named apart from the saving state: a thread left in a camera call may
@@ -157,13 +169,56 @@ void ObjectCopy::stopWorkers()
                          << DeviceAdapter::picturesNamedAtClose(adapter, pictures);
 }
 
-std::vector<std::pair<QString, quint32>> ObjectCopy::picturesBeingSaved() const
+std::vector<std::pair<QString, quint32>> ObjectCopy::closeSaving(int waitMs)
 {
+    std::unique_lock<std::mutex> g(d->savingLock);
+    d->stopped.store(true);
+    Private &p = *d;
+    p.moved.wait_for(g, std::chrono::milliseconds(waitMs), [&p] { return p.moving.empty(); });
+    p.collected = true;
+    const auto named = std::stable_partition(p.saving.begin(), p.saving.end(), [&p](const auto &entry) {
+        return std::find(p.moving.begin(), p.moving.end(), entry) != p.moving.end();
+    });
     std::vector<std::pair<QString, quint32>> pictures;
-    std::lock_guard<std::mutex> g(d->savingLock);
-    for (const auto &[uuid, handle] : d->saving)
-        pictures.emplace_back(uuid, quint32(handle));
+    for (auto it = named; it != p.saving.end(); ++it)
+        pictures.emplace_back(it->first, quint32(it->second));
+    p.saving.erase(named, p.saving.end());
     return pictures;
+}
+
+bool ObjectCopy::moveSavedIntoPlace(const QString &camera, int handle, const std::function<bool()> &move)
+{
+    // Held here: a close may end this object while the move runs.
+    const std::shared_ptr<Private> keep = d;
+    const auto entry = std::make_pair(camera, handle);
+    {
+        std::lock_guard<std::mutex> g(keep->savingLock);
+        // What the close has named never comes into place after it.
+        if (keep->stopped.load())
+            return false;
+        keep->moving.push_back(entry);
+    }
+    const bool moved = move();
+    bool failedUnnamed = false;
+    {
+        std::lock_guard<std::mutex> g(keep->savingLock);
+        keep->moving.erase(std::find(keep->moving.begin(), keep->moving.end(), entry));
+        const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
+        // In place, it is no longer the close's to name; one the close left
+        // to its move and whose move failed, it names now.
+        failedUnnamed = !moved && keep->collected && it != keep->saving.end();
+        if ((moved || failedUnnamed) && it != keep->saving.end())
+            keep->saving.erase(it);
+    }
+    keep->moved.notify_all();
+    if (failedUnnamed) {
+        DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
+        if (adapter)
+            adapter->recordPicturesGivenUp({{camera, quint32(handle)}}, true);
+        qWarning().noquote() << "transfer: pictures not saved by the close, their move into place failed:"
+                             << DeviceAdapter::picturesNamedAtClose(adapter, {{camera, quint32(handle)}});
+    }
+    return moved;
 }
 
 // ---- entry points of the event handlers ----

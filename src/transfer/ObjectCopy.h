@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -106,9 +107,12 @@ public:
     // collects them (a camera call that does not come back, or one that
     // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
-    // The stills being saved now, each by its camera's UUID and object
-    // handle. From any thread.
-    std::vector<std::pair<QString, quint32>> picturesBeingSaved() const;
+    // From here no still comes into place: those being saved, each by its
+    // camera's UUID and object handle, are taken for the close to name.
+    // One whose file is being moved into place is waited for up to
+    // `waitMs` and is never among them: it is in place, or its whole
+    // temporary stays for the sweep of a later save. From any thread.
+    std::vector<std::pair<QString, quint32>> closeSaving(int waitMs);
 
     uint movieHandle() const;
     void setMovieHandle(uint handle);
@@ -229,6 +233,9 @@ private:
     // The cause of a file the writer could not save.
     static TransferFailure writeFailure(const SafeFileWriter &writer);
     void publishSavedPath(const QString &filePath);
+    // Moves a saved still into place with `move` (its writer's commit),
+    // unless the close has stopped the transfers.
+    bool moveSavedIntoPlace(const QString &camera, int handle, const std::function<bool()> &move);
     void resetCutting(int frameCount);
 
     class Private;

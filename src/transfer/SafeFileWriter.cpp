@@ -594,6 +594,9 @@ bool SafeFileWriter::commit(const std::function<QString()> &nextName)
         abort();
         return false;
     }
+    // Whole from here: an end that removes the temporaries leaves it to its
+    // move, so that it is in place or stays whole for the sweep.
+    forgetTemporary(m_tempPath);
     std::lock_guard<std::mutex> g(FileNameReservations::lock());
     // However the storage answers, a save tries a bounded number of names.
     for (int attempt = 1;; ++attempt) {

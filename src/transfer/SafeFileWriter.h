@@ -61,7 +61,8 @@ public:
     // For an end of the program that destroys no writer (one is held in a
     // camera call): removes the temporaries of the writers at work, and from
     // then on no writer makes one. A file moved into place before stays
-    // whole; a commit after fails and publishes nothing.
+    // whole, and so does one whose move has begun (in place, or its
+    // temporary whole); a commit after fails and publishes nothing.
     static void removeOpenTemporariesAtEnd();
 
     // The final path, normally reserved by the naming step; its reservation

@@ -162,7 +162,8 @@ QString ObjectReqTransfer::save(uint handle, uint format, quint64 size, bool new
     } else {
         outcome = streamObject({adapter, uuid, handle, size, false}, writer, buffer, [this] { return interrupted(); });
     }
-    if (outcome == StreamOutcome::Done && commitNamed(writer, file)) {
+    if (outcome == StreamOutcome::Done
+        && m_copy.moveSavedIntoPlace(uuid, int(handle), [&] { return commitNamed(writer, file); })) {
         account.close();
         return file.filePath;
     }

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -111,7 +112,9 @@ enum class ClosePath { InterfaceFinish, AfterEventLoop, Destructor };
 // pictures come slowly, while one is held in its read, or a moment after a
 // termination signal.
 // Or the whole program is held (stopped) during the close's wait, longer
-// than the wait's limits, while a picture's read is in flight.
+// than the wait's limits, while a picture's read is in flight. Or the
+// storage's answer to a picture's move into place does not come (the file
+// is in place) at the window's close, a second signal or the display's end.
 enum class Held {
     Still,
     StillMovieBehind, // a movie of the same camera announced behind the held still
@@ -142,7 +145,10 @@ enum class Held {
     DisplayGone,
     DisplayGoneHeld,
     DisplayGoneAfterSignal,
-    Paused
+    Paused,
+    MovedLate,
+    MovedLateSignalledTwice,
+    MovedLateDisplayGone
 };
 
 // Set once the close's wait for the pictures has begun.
@@ -264,12 +270,27 @@ bool sdkLockHeldElsewhere(DeviceAdapter &adapter, int ms)
     return QTest::qWaitFor([] { return kvrsim::delayedCalls("ptpip_Get_Connection_Type") == 1; }, kWaitMs);
 }
 
+// A storage whose answer to a move into the folder does not come: the file
+// is in place, the call never returns (the process ends under it).
+std::atomic<bool> g_movesAnswerLate{false};
+
 constexpr ConnectReadStep kBusyReading[] = {{"busy", busyReader, true, false}};
 // A connect whose reading is nobody's concern here.
 constexpr ConnectReadTables kNoReading{nullptr, 0, nullptr, 0};
 constexpr DispatchEntry kBusyWorker[] = {{WorkerCommandCode::SearchCameraList, busyHandler}};
 
 } // namespace
+
+extern "C" int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) noexcept
+{
+    static const auto call =
+        reinterpret_cast<int (*)(int, const char *, int, const char *, unsigned int)>(::dlsym(RTLD_NEXT, "renameat2"));
+    const int result = call(fromDir, from, toDir, to, flags);
+    while (result == 0 && g_movesAnswerLate.load()
+           && QByteArray(to).startsWith(QFile::encodeName(qEnvironmentVariable("KAVRO_TEST_FOLDER"))))
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    return result;
+}
 
 Q_DECLARE_METATYPE(Busy)
 Q_DECLARE_METATYPE(ClosePath)
@@ -682,6 +703,10 @@ void TestShutdown::heldTransferAtClose_data()
         {"display gone while a RAW burst of two cameras is on its way", Held::DisplayGone, false},
         {"display gone while a picture is held in its read", Held::DisplayGoneHeld, true},
         {"display gone as the close of a termination signal waits", Held::DisplayGoneAfterSignal, false},
+        {"a picture in place, its move's answer held, at the window's close", Held::MovedLate, true},
+        {"a picture in place, its move's answer held, at a second termination signal", Held::MovedLateSignalledTwice,
+         true},
+        {"a picture in place, its move's answer held, as the display goes", Held::MovedLateDisplayGone, true},
     };
     for (const auto &b : bursts)
         QTest::newRow(b.name) << QStringLiteral("Get_Partial_Object") << b.held << 2u << qint64(kvrsim::NaturalSize)
@@ -703,7 +728,12 @@ void TestShutdown::heldTransferAtClose()
     QFETCH(qint64, size);
     QFETCH(bool, exit);
     const bool display = held == Held::DisplayGone || held == Held::DisplayGoneHeld
-                         || held == Held::DisplayGoneAfterSignal;
+                         || held == Held::DisplayGoneAfterSignal || held == Held::MovedLateDisplayGone;
+    const bool atOnce = held == Held::SignalledTwice || held == Held::MovedLateSignalledTwice;
+    // The first picture is in place, its save still in the move; the rest
+    // wait behind it.
+    const bool movedLate =
+        held == Held::MovedLate || held == Held::MovedLateSignalledTwice || held == Held::MovedLateDisplayGone;
     if (!qEnvironmentVariableIsSet("KAVRO_TEST_FOLDER")) {
         QTemporaryDir folder;
         QTemporaryDir notKeptFolder;
@@ -740,7 +770,7 @@ void TestShutdown::heldTransferAtClose()
         // The second signal ends the program at once, as the shell tells a
         // process ended by it.
         // The display's end ends it with the status Qt's X layer asks for.
-        const int code = held == Held::SignalledTwice ? 128 + SIGTERM : display ? 1 : 0;
+        const int code = atOnce ? 128 + SIGTERM : display ? 1 : 0;
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == code && !crashed,
                  qPrintable(QStringLiteral("exit code %1: %2").arg(child.exitCode()).arg(errors.right(700))));
         // Taken apart unless a call or a lock is still held.
@@ -750,31 +780,39 @@ void TestShutdown::heldTransferAtClose()
                               || held == Held::DisplayGoneAfterSignal || held == Held::Paused;
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
                  held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
-                     && held != Held::SignalledTwice && held != Held::SignalledDuringFirmware && !display);
-        // Ended at once, each picture it gives up is named.
-        if (held == Held::SignalledTwice)
+                     && !atOnce && held != Held::SignalledDuringFirmware && !display);
+        // Ended at once, each picture it gives up is named, and none that
+        // is in place.
+        if (atOnce)
             QVERIFY2(errors.split(QLatin1Char('\n'))
                              .filter(QLatin1String("pictures on their way not saved:"))
                              .join(' ')
                              .count(QLatin1String("(object "))
-                         == kSlowPictures,
+                         == kSlowPictures - (movedLate ? 1 : 0),
                      qPrintable(errors.right(3000)));
         // Each picture the display's end did not keep is named, and kept for
         // the next start.
         if (display) {
-            const int lost = held == Held::DisplayGoneHeld ? kSlowPictures : 0;
+            const int lost = held == Held::DisplayGoneHeld ? kSlowPictures : movedLate ? kSlowPictures - 1 : 0;
             QCOMPARE(errors.split(QLatin1Char('\n'))
                          .filter(QLatin1String("DisplayEnding: pictures not kept:"))
                          .join(' ')
                          .count(QLatin1String("(object ")),
                      lost);
-            QCOMPARE(startup::takeNotKeptAtLastEnding(notKept).size(), lost);
+            // Every start finds them until the notice has told them.
+            for (int start = 0; start < 2; ++start)
+                QCOMPARE(startup::NotKeptAtLastEnding(notKept).pictures().size(), lost);
+            startup::NotKeptAtLastEnding(notKept).told();
+            QCOMPARE(startup::NotKeptAtLastEnding(notKept).pictures().size(), 0);
         }
         // Not the picture, and not its temporary (whether the call came back
         // or not); every picture that came, slowly, and nothing left unsaved
         // (the bulb's RAW and JPEG).
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
-                 held == Held::BulbOpen || held == Held::BulbMirrored ? 2 : allSaved ? kSlowPictures : 0);
+                 held == Held::BulbOpen || held == Held::BulbMirrored ? 2
+                 : allSaved                                        ? kSlowPictures
+                 : movedLate                                       ? 1
+                                                                   : 0);
         if (allSaved)
             QVERIFY2(!errors.contains(QLatin1String("not saved by the close")), qPrintable(errors.right(3000)));
         // The pictures the close leaves unsaved stay named in the log (here
@@ -786,6 +824,8 @@ void TestShutdown::heldTransferAtClose()
             named = 3;
         else if (held == Held::NetworkDisconnect || held == Held::StoreLocation)
             named = 1;
+        else if (held == Held::MovedLate)
+            named = kSlowPictures - 1;
         if (named > 0)
             QVERIFY2(errors.split(QLatin1Char('\n'))
                              .filter(QLatin1String("not saved by the close"))
@@ -976,8 +1016,8 @@ void TestShutdown::heldTransferAtClose()
         endAsMain(adapter, owners, exit);
     }
     const bool logout = held == Held::LogoutTermThenHup || held == Held::LogoutHupThenTerm;
-    const bool signalled = held == Held::Signalled || held == Held::SignalledTwice || logout;
-    if (held == Held::SlowPictures || held == Held::SlowerReads || held == Held::Paused || bulb(held) || signalled || display) {
+    const bool signalled = held == Held::Signalled || atOnce || logout;
+    if (movedLate || held == Held::SlowPictures || held == Held::SlowerReads || held == Held::Paused || bulb(held) || signalled || display) {
         // The close comes just after the pictures were announced: the event
         // worker is in the first chunk, the others wait behind it. Together
         // they take longer than the stop's time limit, each chunk less, or
@@ -1063,11 +1103,16 @@ void TestShutdown::heldTransferAtClose()
         // been seen to go on past the time limit.
         if (held == Held::SlowerReads || held == Held::Paused)
             kvrsim::delayNext(call.toStdString(), 1, 3'600'000);
-        kvrsim::delayNext(call.toStdString(), kSlowPictures, chunkMs);
+        g_movesAnswerLate = movedLate;
+        if (!movedLate)
+            kvrsim::delayNext(call.toStdString(), kSlowPictures, chunkMs);
         for (int i = 0; i < kSlowPictures; ++i)
             (void)kvrsim::addObject(cameras[size_t(i % 2)], format, size);
         kvrsim::flush();
-        QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
+        if (movedLate)
+            QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), 1, kWaitMs);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(kvrsim::delayedCalls(call.toStdString()), 1, kWaitMs);
         if (held == Held::SlowerReads) {
             // However long the held read has run before the wait began, it
             // stays within the library's time-out here.
@@ -1146,7 +1191,7 @@ void TestShutdown::heldTransferAtClose()
             startup::SignalClose signalClose(
                 *adapter, [] { return startup::InterfaceAnswer::None; }, [&] { (void)m_settingsDir.remove(); });
             const int first = held == Held::LogoutHupThenTerm ? SIGHUP : SIGTERM;
-            const int second = held == Held::SignalledTwice ? SIGTERM : first == SIGTERM ? SIGHUP : SIGTERM;
+            const int second = atOnce ? SIGTERM : first == SIGTERM ? SIGHUP : SIGTERM;
             if (held == Held::SignalledTwice)
                 QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({".*.part-*"}, QDir::Files | QDir::Hidden).isEmpty(),
                                          kWaitMs);
@@ -1160,7 +1205,7 @@ void TestShutdown::heldTransferAtClose()
         } else {
             QCOMPARE(closeAsInterface(*adapter, *owners), Utilities::Ternary_True);
         }
-        QCOMPARE(adapter->picturesGivenUpAtClose(), QVariantList());
+        QCOMPARE(adapter->picturesGivenUpAtClose().size(), movedLate ? kSlowPictures - 1 : 0);
         endAsMain(adapter, owners, exit);
     }
     if (held == Held::StoreLocation) {

@@ -609,12 +609,32 @@ TestCase {
     }
 
     // What the last ending did not keep when the display went is told once,
-    // as the main window first shows with its notice.
-    function test_lastEndingToldOnce() {
-        var o = createMainObject()
-        tryVerify(function() { return o.mainWindow }, 10000)
-        o.lastEndingNotKept = [{ camera: "Studio-A", object: 2, cardKeeps: true },
-                               { camera: "Studio-B", object: 7, cardKeeps: false }]
+    // as the main window first shows with its notice; a start closed from
+    // the search window before that leaves it for the next.
+    function test_lastEndingToldOnce_data() {
+        return [
+            { tag: "the main window shows", closedFromSearch: false },
+            { tag: "the start before closed from the search window", closedFromSearch: true }
+        ]
+    }
+    function test_lastEndingToldOnce(data) {
+        // The file beside the settings, read at each start, gone once told.
+        var file = [{ camera: "Studio-A", object: 2, cardKeeps: true },
+                    { camera: "Studio-B", object: 7, cardKeeps: false }]
+        var told = 0
+        function start() {
+            var o = createMainObject()
+            tryVerify(function() { return o.mainWindow }, 10000)
+            o.lastEnding = { pictures: file, told: function() { file = []; ++told } }
+            return o
+        }
+        if (data.closedFromSearch) {
+            var first = start()
+            first.closeSearchCameraListWindow(null)
+            tryVerify(function() { return log.indexOf("quit") >= 0 }, 5000)
+            compare(told, 0)
+        }
+        var o = start()
         var notice = o.mainWindow.failureNotice
         verify(!notice.visible)
         o.initWindows(true)
@@ -623,6 +643,7 @@ TestCase {
                >= 0, notice.text())
         o.initWindows(true)
         compare(notice.notice.lines.length, 2)
+        compare(told, 1)
         notice.visible = false
     }
 
