@@ -98,28 +98,25 @@ xcb_connection_t *x11()
     return x ? x->connection() : nullptr;
 }
 
-// Whether the X window is one of the program's windows, or holds one (the
-// frame a manager gave it, which the keyboard falls to as the window goes).
-bool holdsOurWindow(xcb_connection_t *c, xcb_window_t focus)
+// The program's window the X window is, or holds (the frame a manager gave
+// it, which the keyboard falls to as the window goes); none when it is
+// another program's.
+QWindow *ourWindowIn(xcb_connection_t *c, xcb_window_t focus)
 {
-    QList<xcb_window_t> ours;
-    for (const QWindow *w : QGuiApplication::topLevelWindows())
-        if (w->handle())
-            ours << xcb_window_t(w->winId());
-    if (ours.contains(focus))
-        return true;
-    for (xcb_window_t w : std::as_const(ours)) {
-        for (;;) {
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (!window->handle())
+            continue;
+        for (auto w = xcb_window_t(window->winId());;) {
+            if (w == focus)
+                return window;
             const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr),
                                                       &std::free);
             if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root)
                 break;
-            if (tree->parent == focus)
-                return true;
             w = tree->parent;
         }
     }
-    return false;
+    return nullptr;
 }
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
@@ -206,7 +203,7 @@ ModalWindowKeeper::Keys ModalWindowKeeper::whereKeysGo(quint32 *xWindow)
     for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(c)); roots.rem; xcb_screen_next(&roots))
         if (roots.data->root == focus)
             return Keys::Nowhere;
-    return holdsOurWindow(c, focus) ? Keys::Ours : Keys::Elsewhere;
+    return ourWindowIn(c, focus) ? Keys::Ours : Keys::Elsewhere;
 }
 
 ModalWindowKeeper::ModalWindowKeeper(QObject *application) : QObject(application)
@@ -243,10 +240,16 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Expose && watched->isWindowType()) {
         // The first moment is counted from when the window is on the
         // screen, which a busy program maps late.
-        const auto seen = m_keys.find(static_cast<QWindow *>(watched));
-        if (seen != m_keys.end() && !seen->exposed && static_cast<QWindow *>(watched)->isExposed()) {
+        auto *window = static_cast<QWindow *>(watched);
+        const auto seen = m_keys.find(window);
+        if (seen != m_keys.end() && !seen->exposed && window->isExposed()) {
             seen->exposed = true;
             seen->shownAt = QDeadlineTimer::current().deadline();
+            if (awaitsAnswer(window))
+                QTimer::singleShot(kFirstMoment, this, [this, window = QPointer<QWindow>(window)] {
+                    if (window)
+                        firstMomentOver(window);
+                });
         }
         return false;
     }
@@ -360,7 +363,7 @@ bool ModalWindowKeeper::nativeEventFilter(const QByteArray &eventType, void *mes
             const QWindow *modal = QGuiApplication::modalWindow();
             if (closed && modal && awaitsAnswer(modal) && !m_closeLater.contains(w))
                 m_closeLater.append(w);
-            schedule(Restore | Raise | Activate);
+            schedule(Restore | Raise | Activate | Clicked);
         }
     return false;
 }
@@ -399,12 +402,18 @@ void ModalWindowKeeper::shown(QWindow *window)
     seen = KeysSeen();
     seen.shownAt = QDeadlineTimer::current().deadline();
     window->setProperty(kShowWithoutActivating, quiet);
-    if (quiet)
+    if (quiet) {
         m_alert.append(window);
-    if (quiet && window->isModal() && !(window->flags() & Qt::WindowDoesNotAcceptFocus)) {
-        m_held.append(window);
-        window->setFlags(window->flags() | Qt::WindowDoesNotAcceptFocus);
+        hold(window);
     }
+    // A box modal to a window that went (the search window that gave way to
+    // the main window) would block none: it blocks the window that takes
+    // the place, which then brings it forward when clicked.
+    if (!window->isModal())
+        for (QWindow *m : shownModalWindows())
+            if (m->modality() == Qt::WindowModal && awaitsAnswer(m)
+                && !(m->transientParent() && m->transientParent()->isVisible()) && !belongsTo(window, m))
+                m->setTransientParent(window);
     // A new modal window takes the keyboard; any other window shows under
     // the modal windows, but for one a modal window opened itself.
     const QList<QWindow *> modal = shownModalWindows();
@@ -467,6 +476,28 @@ void ModalWindowKeeper::returnKeyboard()
             (*at)->requestActivate();
             return;
         }
+}
+
+void ModalWindowKeeper::hold(QWindow *window)
+{
+    if (!window->isModal() || (window->flags() & Qt::WindowDoesNotAcceptFocus)
+        || std::find(m_held.cbegin(), m_held.cend(), window) != m_held.cend())
+        return;
+    m_held.append(window);
+    window->setFlags(window->flags() | Qt::WindowDoesNotAcceptFocus);
+}
+
+void ModalWindowKeeper::firstMomentOver(QWindow *window)
+{
+    // The photographer went to another program before the box could be
+    // seen (a click away just after Start, as the password dialog comes):
+    // it waits as one shown while the keys went there.
+    quint32 focus = 0;
+    if (!onScreen(window) || !awaitsAnswer(window) || whereKeysGo(&focus) != Keys::Elsewhere)
+        return;
+    m_returnTo = focus;
+    hold(window);
+    askAttention(window, true);
 }
 
 void ModalWindowKeeper::release(QWindow *window)
@@ -552,12 +583,22 @@ void ModalWindowKeeper::keep()
     }
     // A modal window shown quietly takes the keyboard once the photographer
     // comes back to one of the program's windows.
-    // Qt counts a held window as its focus, which the X server never gave
-    // the keys.
+    // Qt counts a window it asked the keys for as its focus (a held one
+    // too), whether or not the X server gave them, and learns late that
+    // another program took them: the X server says which window has them.
+    // Only a click takes them back from another program, not a request
+    // made while they were still the program's.
     QWindow *top = QGuiApplication::modalWindow();
     const QWindow *focus = QGuiApplication::focusWindow();
+    bool elsewhere = false;
+    if (xcb_connection_t *c = x11()) {
+        quint32 x = 0;
+        const Keys keys = whereKeysGo(&x);
+        focus = keys == Keys::Ours ? ourWindowIn(c, x) : nullptr;
+        elsewhere = keys == Keys::Elsewhere && !(steps & Clicked);
+    }
     const bool held = top && std::find(m_held.cbegin(), m_held.cend(), top) != m_held.cend();
-    if ((steps & Activate) && top && !minimised(top) && (held || !(focus && belongsTo(focus, top)))) {
+    if ((steps & Activate) && top && !minimised(top) && !elsewhere && (held || !(focus && belongsTo(focus, top)))) {
         release(top);
         top->requestActivate();
     }

@@ -64,12 +64,18 @@ protected:
 
 private:
     // What to do once the window system's events of the moment are handled.
-    enum Step { Restore = 1, Raise = 2, Activate = 4, Alert = 8 };
+    // Clicked: the photographer clicked a window a modal window blocks.
+    enum Step { Restore = 1, Raise = 2, Activate = 4, Alert = 8, Clicked = 16 };
     void schedule(int steps);
     void keep();
     QList<QWindow *> shownModalWindows();
     bool blocked(const QWindow *window) const;
     void shown(QWindow *window);
+    // Holds a modal window back from the keyboard until it is clicked.
+    void hold(QWindow *window);
+    // A box that lost the keyboard to another program in its first moment
+    // was never seen: it is held and asks for attention.
+    void firstMomentOver(QWindow *window);
     // A window held back from the keyboard may take it again.
     void release(QWindow *window);
     // A key the window's answer must not come from: pressed in its first

@@ -180,12 +180,22 @@ private slots:
         // the close of a blocked window, and the close runs once the box is
         // answered.
         QTest::addColumn<bool>("closeBlocked");
-        QTest::newRow("marked as a repeat") << true << false << false << false << false;
-        QTest::newRow("release and press at once") << false << false << false << false << false;
-        QTest::newRow("typed in another program") << false << true << false << false << false;
-        QTest::newRow("typed in another program, our window replaced") << false << true << true << false << false;
-        QTest::newRow("typed in another program, our window clicked") << false << true << false << true << false;
-        QTest::newRow("typed in another program, our window closed") << false << true << false << false << true;
+        // The box opens while our window has the keyboard, and the
+        // photographer goes to the other program before it could be seen,
+        // as the window it blocks gives way to another (the password dialog
+        // as Start is clicked).
+        QTest::addColumn<bool>("leftAtOnce");
+        QTest::newRow("marked as a repeat") << true << false << false << false << false << false;
+        QTest::newRow("release and press at once") << false << false << false << false << false << false;
+        QTest::newRow("typed in another program") << false << true << false << false << false << false;
+        QTest::newRow("typed in another program, our window replaced")
+            << false << true << true << false << false << false;
+        QTest::newRow("typed in another program, our window clicked")
+            << false << true << false << true << false << false;
+        QTest::newRow("typed in another program, our window closed")
+            << false << true << false << false << true << false;
+        QTest::newRow("typed in another program, our window replaced, then clicked")
+            << false << true << true << true << false << true;
     }
 
     void aKeyHeldBeforeTheBoxOpenedAnswersNothing()
@@ -195,6 +205,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(bool, clickBlocked);
         QFETCH(bool, closeBlocked);
+        QFETCH(bool, leftAtOnce);
         if (elsewhere && QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("another program's window needs an X screen (the wm run)");
         QStringList log;
@@ -228,11 +239,20 @@ private slots:
                 return focus.readAllStandardOutput().trimmed().toULongLong();
             };
             const quint64 otherWindow = xFocus();
+            const auto focusOn = [](quint64 window) {
+                return QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", QString::number(window)});
+            };
             QWidget replacement;
-            if (replaced) {
+            const auto replace = [&] {
                 ours.hide();
                 replacement.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&replacement));
+            };
+            if (leftAtOnce) {
+                QCOMPARE(focusOn(ours.winId()), 0);
+                mb.setModality(Qt::WindowModal);
+            } else if (replaced) {
+                replace();
             }
             QString got;
             WhenBoxShown watch([&](QMessageBox *box) {
@@ -241,6 +261,16 @@ private slots:
                     if (QTest::currentTestFailed())
                         mb.close();
                 });
+                if (leftAtOnce) {
+                    replace();
+                    // the photographer goes once the program has settled
+                    const auto settled = [&xFocus] {
+                        const QWindow *focus = QGuiApplication::focusWindow();
+                        return focus && quint64(focus->winId()) == xFocus();
+                    };
+                    QTRY_VERIFY(settled());
+                    QCOMPARE(focusOn(otherWindow), 0);
+                }
                 QTRY_VERIFY(box->windowHandle()->isExposed());
                 // With no manager the platform hands a modal box the keyboard
                 // as it maps, and the keeper gives it straight back: the
@@ -254,10 +284,12 @@ private slots:
                 // a second box would take it from the other program
                 QVERIFY(!ModalWindowKeeper::programHasKeyboard());
                 // and it asks for attention, as the window system has it
-                QProcess hints;
-                hints.start(QStringLiteral("xprop"), {"-id", QString::number(box->winId()), "WM_HINTS"});
-                QVERIFY(hints.waitForFinished());
-                QVERIFY2(hints.readAllStandardOutput().contains("urgency hint bit is set"), "the box asks for no attention");
+                const auto urgent = [box] {
+                    QProcess hints;
+                    hints.start(QStringLiteral("xprop"), {"-id", QString::number(box->winId()), "WM_HINTS"});
+                    return hints.waitForFinished() && hints.readAllStandardOutput().contains("urgency hint bit is set");
+                };
+                QTRY_VERIFY2(urgent(), "the box asks for no attention");
                 if (closeBlocked) {
                     // the manager's close, as its close button sends it
                     xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -275,7 +307,7 @@ private slots:
                 }
                 // the photographer clicks the box's text, then types Return
                 const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-                const QWidget *clicked = clickBlocked ? &ours : text;
+                const QWidget *clicked = !clickBlocked ? text : replaced ? &replacement : &ours;
                 const QPoint at = clicked->mapToGlobal(clicked->rect().center());
                 QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()),
                                                                        QString::number(at.y()), "click", "1"}),

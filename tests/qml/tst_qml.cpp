@@ -232,15 +232,23 @@ public:
     {
         return ModalWindowKeeper::takesKeys(qobject_cast<QWindow *>(window));
     }
-    // Another program the photographer types in, which the manager gives
-    // the keyboard as it shows (the xcb platform under a manager only):
-    // false where there is none.
+    // Another program the photographer types in, once it has the keyboard
+    // (the xcb platform under a manager only): false where there is none.
+    // Its window may map late on a busy screen, and while the manager hands
+    // the keyboard on from the last one, the keys go to neither program:
+    // each is known by a name of its own, and given the keyboard as a click
+    // gives it.
     Q_INVOKABLE bool typeElsewhere()
     {
         if (!managed())
             return false;
-        m_elsewhere.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "300x200+0+0"});
-        return m_elsewhere.waitForStarted();
+        const QString name = QStringLiteral("elsewhere-%1").arg(++m_started);
+        m_elsewhere.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "300x200+0+0", "-name", name});
+        return m_elsewhere.waitForStarted()
+               && QProcess::execute(QStringLiteral("xdotool"),
+                                    {"search", "--sync", "--name", QLatin1Char('^') + name + QLatin1Char('$'),
+                                     "windowfocus", "--sync"})
+                      == 0;
     }
     // Where the X server gives the next key: "ours", "nowhere" (the
     // screen's root) or "elsewhere" (another program).
@@ -489,6 +497,7 @@ private:
 
     QPointer<QWindow> m_main;
     QProcess m_elsewhere;
+    int m_started = 0;
     QString m_got;
     bool m_late = false;
     // late: 1 waits for the program's ask, 2 has the activation queued
