@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -104,7 +105,8 @@ xcb_connection_t *x11()
 QWindow *ourWindowIn(xcb_connection_t *c, xcb_window_t focus)
 {
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (!window->handle())
+        // An unmapped window neither has the keys nor a frame that could.
+        if (!window->handle() || !window->isVisible())
             continue;
         for (auto w = xcb_window_t(window->winId());;) {
             if (w == focus)
@@ -119,11 +121,31 @@ QWindow *ourWindowIn(xcb_connection_t *c, xcb_window_t focus)
     return nullptr;
 }
 
+// An atom stands for its name as long as the X server runs: asked once.
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
+    static QHash<QByteArray, xcb_atom_t> known;
+    const auto it = known.constFind(name);
+    if (it != known.constEnd())
+        return *it;
     const XReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr), &std::free);
-    return reply ? reply->atom : XCB_NONE;
+    const xcb_atom_t found = reply ? reply->atom : XCB_NONE;
+    if (found != XCB_NONE)
+        known.insert(name, found);
+    return found;
+}
+
+// The window a manager names as its own on the root window; one that has
+// nothing to focus (openbox as its last window goes) gives it the keys.
+bool managersOwn(xcb_connection_t *c, xcb_window_t root, xcb_window_t window)
+{
+    const XReply<xcb_get_property_reply_t> check(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    return check && check->format == 32 && xcb_get_property_value_length(check.get()) == 4
+           && *static_cast<const xcb_window_t *>(xcb_get_property_value(check.get())) == window;
 }
 
 uint8_t inputExtension(xcb_connection_t *c)
@@ -203,7 +225,12 @@ ModalWindowKeeper::Keys ModalWindowKeeper::whereKeysGo(quint32 *xWindow)
     for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(c)); roots.rem; xcb_screen_next(&roots))
         if (roots.data->root == focus)
             return Keys::Nowhere;
-    return ourWindowIn(c, focus) ? Keys::Ours : Keys::Elsewhere;
+    if (ourWindowIn(c, focus))
+        return Keys::Ours;
+    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(c)); roots.rem; xcb_screen_next(&roots))
+        if (managersOwn(c, roots.data->root, focus))
+            return Keys::Nowhere;
+    return Keys::Elsewhere;
 }
 
 ModalWindowKeeper::ModalWindowKeeper(QObject *application) : QObject(application)

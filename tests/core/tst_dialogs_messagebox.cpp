@@ -343,6 +343,48 @@ private slots:
         QTRY_COMPARE(log, (QStringList{"visible", "buttonClicked", "yes", "hidden"}));
     }
 
+    void aBoxTakesTheKeysTheManagerHolds()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("a manager's own window needs an X screen (the wm run)");
+        QProcess root;
+        root.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        QVERIFY(root.waitForFinished());
+        const QByteArray said = root.readAllStandardOutput();
+        if (!said.contains("window id # "))
+            QSKIP("no manager names a window of its own");
+        const QString managers = QString::fromLatin1(said.mid(said.indexOf("# ") + 2).trimmed());
+        ModalWindowKeeper keeper(QCoreApplication::instance());
+        QWidget ours;
+        ours.setGeometry(1200, 700, 300, 200);
+        ours.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ours));
+        // As openbox has it once the window with the keys went and nothing
+        // else could take them: the keys are nobody's, not another program's.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", managers}), 0);
+        QStringList log;
+        CustomMessageBox mb;
+        recordSignals(&mb, &log);
+        mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        mb.setDefaultButton(QMessageBox::Yes);
+        WhenBoxShown watch([&](QMessageBox *box) {
+            const auto unblock = qScopeGuard([&mb] {
+                if (QTest::currentTestFailed())
+                    mb.close();
+            });
+            const auto boxHasKeys = [box] {
+                quint32 focus = 0;
+                return ModalWindowKeeper::whereKeysGo(&focus) == ModalWindowKeeper::Keys::Ours
+                       && focus == box->winId();
+            };
+            QTRY_VERIFY2(boxHasKeys(), "the box was held back");
+            QTRY_VERIFY(ModalWindowKeeper::takesKeys(box->windowHandle()));
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"}), 0);
+        });
+        mb.open();
+        QTRY_COMPARE(log, (QStringList{"visible", "buttonClicked", "yes", "hidden"}));
+    }
+
     void aHandlerThatHidesAgainWins()
     {
         CustomMessageBox mb;
