@@ -81,12 +81,12 @@ public:
     // Set under savingLock: a still either joins `saving` before the close
     // or does not start.
     std::atomic<bool> stopped{false};
-    // The stills being saved, by camera and object: the close names every
-    // one still here when it collects them. A save leaves only once it has
-    // ended in place or told of itself; one that fails after the stop stays
-    // for the close to name.
+    // The stills being saved, by camera and object, with their names on the
+    // camera once known: the close names every one still here when it
+    // collects them. A save leaves only once it has ended in place or told
+    // of itself; one that fails after the stop stays for the close to name.
     std::mutex savingLock;
-    std::vector<std::pair<QString, int>> saving;
+    std::vector<DeviceAdapter::PictureAtClose> saving;
 
     ObjectAdd movies;
     ObjectReqTransfer stills;
@@ -133,9 +133,7 @@ void ObjectCopy::stopWorkers()
     std::vector<DeviceAdapter::PictureAtClose> pictures;
     {
         std::lock_guard<std::mutex> g(d->savingLock);
-        for (const auto &[uuid, handle] : d->saving)
-            pictures.emplace_back(uuid, quint32(handle));
-        d->saving.clear();
+        pictures.swap(d->saving);
     }
     if (pictures.empty())
         return;
@@ -148,13 +146,10 @@ void ObjectCopy::stopWorkers()
                          << DeviceAdapter::picturesNamedAtClose(adapter, pictures);
 }
 
-std::vector<std::pair<QString, quint32>> ObjectCopy::picturesBeingSaved() const
+std::vector<PictureAtClose> ObjectCopy::picturesBeingSaved() const
 {
-    std::vector<std::pair<QString, quint32>> pictures;
     std::lock_guard<std::mutex> g(d->savingLock);
-    for (const auto &[uuid, handle] : d->saving)
-        pictures.emplace_back(uuid, quint32(handle));
-    return pictures;
+    return d->saving;
 }
 
 // ---- entry points of the event handlers ----
@@ -226,7 +221,7 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
         std::lock_guard<std::mutex> g(keep->savingLock);
         passed = keep->stopped.load();
         if (!passed)
-            keep->saving.emplace_back(camera, handle);
+            keep->saving.emplace_back(camera, quint32(handle));
     }
     if (passed) {
         adapter->nameRequestAfterClose(camera, quint32(handle));
@@ -234,7 +229,7 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
     }
     // Set when the save leaves its picture to the close.
     bool closeNamesIt = false;
-    const auto saved = qScopeGuard([&keep, &closeNamesIt, entry = std::make_pair(camera, handle)] {
+    const auto saved = qScopeGuard([&keep, &closeNamesIt, entry = PictureAtClose(camera, quint32(handle))] {
         std::lock_guard<std::mutex> g(keep->savingLock);
         const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
         if (!closeNamesIt && it != keep->saving.end())
@@ -258,6 +253,12 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
                                   ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
                                   : name;
         reportFailure(camera, known, reason, cause);
+    }, [&keep, entry = PictureAtClose(camera, quint32(handle))](const QString &name) {
+        // A close that gives the picture up names it so.
+        std::lock_guard<std::mutex> g(keep->savingLock);
+        const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
+        if (it != keep->saving.end())
+            it->file = name;
     });
     uint associationType = 0;
     uint format = 0;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "camera/PictureAtClose.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -107,8 +109,9 @@ public:
     // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
     // The stills being saved now, each by its camera's UUID and object
-    // handle. From any thread.
-    std::vector<std::pair<QString, quint32>> picturesBeingSaved() const;
+    // handle, and its name on the camera once the save has it. From any
+    // thread.
+    std::vector<PictureAtClose> picturesBeingSaved() const;
 
     uint movieHandle() const;
     void setMovieHandle(uint handle);

@@ -22,7 +22,12 @@ public:
     using Notice =
         std::function<void(const QString &cameraFileName, const QString &reason, ObjectCopy::TransferFailure cause)>;
 
-    explicit TransferAccount(Notice notice) : m_notice(std::move(notice)) {}
+    // `named`, when given, learns the picture's name on the camera as soon
+    // as it is known.
+    explicit TransferAccount(Notice notice, std::function<void(const QString &)> named = {})
+        : m_notice(std::move(notice)), m_named(std::move(named))
+    {
+    }
     ~TransferAccount() { fail(m_reason, m_cause); }
     TransferAccount(const TransferAccount &) = delete;
     TransferAccount &operator=(const TransferAccount &) = delete;
@@ -34,7 +39,12 @@ public:
         m_cause = cause;
     }
     // The picture's name on the camera, once it is known.
-    void setName(const QString &cameraFileName) { m_name = cameraFileName; }
+    void setName(const QString &cameraFileName)
+    {
+        m_name = cameraFileName;
+        if (m_named)
+            m_named(m_name);
+    }
     // Saved, or the camera's to keep.
     void close() { m_open = false; }
     void fail(const QString &reason, ObjectCopy::TransferFailure cause)
@@ -45,6 +55,7 @@ public:
 
 private:
     Notice m_notice;
+    std::function<void(const QString &)> m_named;
     QString m_name;
     QString m_reason = QStringLiteral("the camera did not answer");
     ObjectCopy::TransferFailure m_cause = ObjectCopy::TF_CameraRead;

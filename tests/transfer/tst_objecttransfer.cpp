@@ -1265,9 +1265,18 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     }
     if (kind.startsWith("burst")) {
         // Three stills announced, the camera gone before the program reads
-        // one: each is named once, by its own request, with the true cause.
+        // one: each is named once, by its own request, with the true cause,
+        // and with the store location "PC" as kept nowhere.
         setCamera(1, 0, 0, true);
         DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        const QString location = "StoreLocationType_" + m_fixture->camCurrentSelectedSerialNo();
+        const auto storeOnPc = [&location](bool pc) {
+            SettingsFile file(QStringLiteral("KAVROTether"));
+            pc ? file.setValue(location, int(ApplicationSettings::StoLocType_Pc)) : file.remove(location);
+            return file.save();
+        };
+        QVERIFY(storeOnPc(true));
+        const auto onCard = qScopeGuard([&storeOnPc] { (void)storeOnPc(false); });
         QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
         for (int i = 0; i < 3; ++i)
             kvrsim::addObject(m_index, 1, 4096);
@@ -1275,8 +1284,10 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
             kvrsim::failNext(gone, 100, 0, KVR_ERR_NO_DEVICE, m_uuid.toStdString());
         m_fixture.deliverAndRun();
         QCOMPARE(failed.count(), 3);
-        for (const QList<QVariant> &line : failed)
+        for (const QList<QVariant> &line : failed) {
             QCOMPARE(line.at(3).toInt(), cause);
+            QVERIFY(!line.at(5).toBool());
+        }
         return;
     }
     if (kind.startsWith("6K/4K")) {
