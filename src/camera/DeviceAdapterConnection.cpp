@@ -460,7 +460,8 @@ void DeviceAdapter::askFileNamesAtClose(std::vector<PictureAtClose> &pictures)
     WorkerThread asker(QStringLiteral("file names at the close"));
     const bool started = asker.start([this, asked](WorkerThread::Run &run) {
         for (std::size_t i = 0; i < asked->pictures.size() && !run.stopRequested(); ++i) {
-            const QString file = naming::safeBaseName(objectFileName(asked->pictures[i].handle, asked->pictures[i].uuid));
+            const QString file = naming::safeBaseName(
+                objectFileName(asked->pictures[i].handle, asked->pictures[i].uuid));
             std::lock_guard<std::mutex> g(asked->lock);
             asked->pictures[i].file = file;
             asked->count = i + 1;
@@ -469,12 +470,13 @@ void DeviceAdapter::askFileNamesAtClose(std::vector<PictureAtClose> &pictures)
     });
     if (!started)
         return;
-    (void)m_stopLocks.waitWithin([&asked](std::chrono::milliseconds left) {
+    const bool answered = m_stopLocks.waitWithin([&asked](std::chrono::milliseconds left) {
         std::unique_lock<std::mutex> g(asked->lock);
         return asked->answered.wait_for(g, left, [&asked] { return asked->count == asked->pictures.size(); });
     });
-    // One still in a camera call ends once it is back.
-    (void)asker.stop(0);
+    // Once every camera has answered the thread only returns; one still in
+    // a camera call is left to end once it is back.
+    (void)asker.stop(answered ? WorkerThread::stopTimeLimitMs() : 0);
     std::lock_guard<std::mutex> g(asked->lock);
     for (std::size_t i = 0; i < asked->count; ++i)
         pictures[asked->places[i]].file = asked->pictures[i].file;

@@ -15,8 +15,7 @@ struct PictureAtClose
 {
     PictureAtClose(QString cameraUuid, quint32 objectHandle, QString fileName = QString())
         : uuid(std::move(cameraUuid)), handle(objectHandle), file(std::move(fileName))
-    {
-    }
+    {}
     bool operator==(const PictureAtClose &other) const { return handle == other.handle && uuid == other.uuid; }
 
     QString uuid;

@@ -253,8 +253,9 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
                                   ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
                                   : name;
         reportFailure(camera, known, reason, cause);
-    }, [&keep, entry = PictureAtClose(camera, quint32(handle))](const QString &name) {
-        // A close that gives the picture up names it so.
+    });
+    // A close that gives the picture up names it so.
+    account.whenNamed([&keep, entry = PictureAtClose(camera, quint32(handle))](const QString &name) {
         std::lock_guard<std::mutex> g(keep->savingLock);
         const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
         if (it != keep->saving.end())

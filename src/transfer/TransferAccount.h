@@ -22,12 +22,7 @@ public:
     using Notice =
         std::function<void(const QString &cameraFileName, const QString &reason, ObjectCopy::TransferFailure cause)>;
 
-    // `named`, when given, learns the picture's name on the camera as soon
-    // as it is known.
-    explicit TransferAccount(Notice notice, std::function<void(const QString &)> named = {})
-        : m_notice(std::move(notice)), m_named(std::move(named))
-    {
-    }
+    explicit TransferAccount(Notice notice) : m_notice(std::move(notice)) {}
     ~TransferAccount() { fail(m_reason, m_cause); }
     TransferAccount(const TransferAccount &) = delete;
     TransferAccount &operator=(const TransferAccount &) = delete;
@@ -38,6 +33,8 @@ public:
         m_reason = std::move(reason);
         m_cause = cause;
     }
+    // Told the picture's name on the camera as soon as it is known.
+    void whenNamed(std::function<void(const QString &)> named) { m_named = std::move(named); }
     // The picture's name on the camera, once it is known.
     void setName(const QString &cameraFileName)
     {

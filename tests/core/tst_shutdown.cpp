@@ -769,9 +769,10 @@ void TestShutdown::heldTransferAtClose()
             const int lost = held == Held::DisplayGoneHeld ? kSlowPictures : 0;
             QCOMPARE(namedIn("DisplayEnding: pictures not kept:", " (file "), lost);
             const QVariantList told = startup::takeNotKeptAtLastEnding(notKept);
-            QCOMPARE(int(std::count_if(told.begin(), told.end(),
-                                       [](const QVariant &p) { return !p.toMap().value("file").toString().isEmpty(); })),
-                     lost);
+            QCOMPARE(
+                int(std::count_if(told.begin(), told.end(),
+                                  [](const QVariant &p) { return !p.toMap().value("file").toString().isEmpty(); })),
+                lost);
         }
         // Not the picture, and not its temporary (whether the call came back
         // or not); every picture that came, slowly, and nothing left unsaved
