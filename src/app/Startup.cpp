@@ -717,11 +717,15 @@ QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter)
     std::vector<DeviceAdapter::PictureAtClose> pictures;
     if (ObjectCopy *copy = ApplicationData::getObjectCopy())
         pictures = copy->closeSaving(0);
-    (void)deviceAdapter.withCallbackReceiver([&pictures](DeviceAdapterCallback &receiver) {
+    // Those not begun yet by the names their cameras tell.
+    std::vector<DeviceAdapter::PictureAtClose> waiting;
+    (void)deviceAdapter.withCallbackReceiver([&waiting](DeviceAdapterCallback &receiver) {
         for (const CallbackQueueItem &item : receiver.pendingItems())
             if (item.cb_event_type == CameraEventCode::ObjectReqTransfer)
-                pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
+                waiting.emplace_back(item.cb_event_uuid, item.cb_event_param);
     });
+    deviceAdapter.askFileNamesAtClose(waiting);
+    pictures.insert(pictures.end(), waiting.begin(), waiting.end());
     return DeviceAdapter::picturesNamedAtClose(&deviceAdapter, pictures);
 }
 
@@ -895,9 +899,9 @@ void DisplayEnding::close(int status)
     const QVariantList notKept = m_adapter.picturesGivenUpAtClose();
     QStringList named;
     for (const QVariant &picture : notKept)
-        named << QStringLiteral("%1 (object %2)")
-                     .arg(picture.toMap().value(QStringLiteral("camera")).toString())
-                     .arg(picture.toMap().value(QStringLiteral("object")).toUInt());
+        named << pictureNamedAtClose(picture.toMap().value(QStringLiteral("camera")).toString(),
+                                     picture.toMap().value(QStringLiteral("object")).toUInt(),
+                                     picture.toMap().value(QStringLiteral("file")).toString());
     // Nobody may read standard error after a logout: the next start tells.
     QString error;
     if (!notKept.isEmpty()
@@ -931,6 +935,7 @@ QVariantList readNotKeptAtLastEnding(const QString &path)
         const QJsonObject picture = entry.toObject();
         pictures << QVariantMap{{QStringLiteral("camera"), picture.value(QStringLiteral("camera")).toString()},
                                 {QStringLiteral("object"), picture.value(QStringLiteral("object")).toInteger()},
+                                {QStringLiteral("file"), picture.value(QStringLiteral("file")).toString()},
                                 {QStringLiteral("cardKeeps"), picture.value(QStringLiteral("cardKeeps")).toBool()}};
     }
     return pictures;

@@ -26,6 +26,7 @@
 #include "settings/SettingEvents.def"
 #include "settings/SettingMembers.h"
 #include "DeviceSearch.h"
+#include "PictureAtClose.h"
 #include "PictureWait.h"
 #include "SearchCameraListItemObject.h"
 #include "WorkerCommands.def"
@@ -192,13 +193,22 @@ public:
     // the certificate files within the close's allowance: without them it
     // takes nothing and removes nothing.
     QList<SearchCameraListItemObject *> takeSearchListAtEnd();
-    // The pictures (camera UUID, an empty one for the selected camera, and
-    // object handle) a close leaves unsaved, for its log: "<camera> (object
-    // <handle>), ...", a camera named by its individual ID, else its model
-    // name, else its UUID. The camera table is waited for within the close's
-    // allowance; without it (or without an adapter) the UUIDs name them.
-    using PictureAtClose = std::pair<QString, quint32>;
+    // The pictures a close leaves unsaved, for its log: "<camera> (file
+    // <name>), ..." (see pictureNamedAtClose), a camera named by its
+    // individual ID, else its model name, else its UUID. The camera table is
+    // waited for within the close's allowance; without it (or without an
+    // adapter) the UUIDs name them.
+    using PictureAtClose = kavrotether::PictureAtClose;
     static QString picturesNamedAtClose(DeviceAdapter *adapter, const std::vector<PictureAtClose> &pictures);
+    // The file names of those pictures that have none (but a handle), asked
+    // of their cameras, each once, on a thread of its own and for no longer
+    // than the close's allowance (the stop's time limit before the close):
+    // a camera that does not answer in time, or is gone, leaves its
+    // pictures without one. Takes the time it waited from the allowance.
+    void askFileNamesAtClose(std::vector<PictureAtClose> &pictures);
+    // The object's file name as the camera tells it (empty, `named` false,
+    // when it does not).
+    QString objectFileName(uint handle, const QString &uuid, bool *named = nullptr);
     // Keeps the pictures the close gives up for the photographer's box;
     // `inFlight`: a save that did not finish, its camera silent past the
     // close's wait or the copy cut short by the close itself. From any
@@ -222,7 +232,8 @@ public:
     // once, whoever else names the same object.
     Q_INVOKABLE void movieWithdrawnAtClose(uint handle);
     // Those pictures, each {camera: the name the user knows it by, object:
-    // its handle (0 for a file the camera never announced), inFlight,
+    // its handle (0 for a file the camera never announced), file: its name
+    // on the camera ("" when it could not be had), inFlight,
     // movie: a movie announced that the close never offered,
     // cutShort: the close ended a copy its camera was still making,
     // exposureOpen: the camera did not end the exposure the close ended,
@@ -422,6 +433,7 @@ private:
         bool cutShort;
         bool exposureOpen = false;
         bool movie = false;
+        QString file = QString();
     };
     std::mutex m_givenUpLock;
     std::vector<PictureGivenUp> m_givenUp;

@@ -4,6 +4,7 @@
 #include "DeviceAdapter.h"
 
 #include "DeviceAdapterCallback.h"
+#include "transfer/FileNaming.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -225,6 +226,8 @@ void DeviceAdapter::stopCallbackThread()
     for (const CallbackQueueItem &item : pending)
         if (item.cb_event_type == CameraEventCode::ObjectReqTransfer && !namedBeforeAnnounced(item.cb_event_uuid))
             pictures.emplace_back(item.cb_event_uuid, item.cb_event_param);
+    // By the names the photographer finds them under on the card.
+    askFileNamesAtClose(pictures);
     recordPicturesGivenUp(pictures, false);
     // An announcement with no transfer request behind it is a movie's.
     std::vector<PictureAtClose> movies;
@@ -426,11 +429,57 @@ QString DeviceAdapter::picturesNamedAtClose(DeviceAdapter *adapter, const std::v
                                           "naming the pictures the close leaves unsaved");
     const auto *cameras = table.owns_lock() ? &adapter->d->cameraTable : nullptr;
     QStringList named;
-    for (const auto &[uuid, handle] : pictures)
-        named << QStringLiteral("%1 (object %2)")
-                     .arg(cameraAtClose(cameras, uuid.isEmpty() ? selected : uuid).name)
-                     .arg(handle);
+    for (const PictureAtClose &picture : pictures)
+        named << pictureNamedAtClose(cameraAtClose(cameras, picture.uuid.isEmpty() ? selected : picture.uuid).name,
+                                     picture.handle, picture.file);
     return named.join(QStringLiteral(", "));
+}
+
+void DeviceAdapter::askFileNamesAtClose(std::vector<PictureAtClose> &pictures)
+{
+    // Kept by the asking thread's run too: a camera that does not answer
+    // leaves it there.
+    struct Asked
+    {
+        std::mutex lock;
+        std::condition_variable answered;
+        std::vector<PictureAtClose> pictures;
+        std::vector<std::size_t> places;
+        std::size_t count = 0;
+    };
+    const auto asked = std::make_shared<Asked>();
+    const QString selected = camera_list_get_selected_camera_uuid();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (!pictures[i].file.isEmpty() || pictures[i].handle == 0)
+            continue;
+        asked->pictures.emplace_back(pictures[i].uuid.isEmpty() ? selected : pictures[i].uuid, pictures[i].handle);
+        asked->places.push_back(i);
+    }
+    if (asked->pictures.empty())
+        return;
+    WorkerThread asker(QStringLiteral("file names at the close"));
+    const bool started = asker.start([this, asked](WorkerThread::Run &run) {
+        for (std::size_t i = 0; i < asked->pictures.size() && !run.stopRequested(); ++i) {
+            const QString file = naming::safeBaseName(
+                objectFileName(asked->pictures[i].handle, asked->pictures[i].uuid));
+            std::lock_guard<std::mutex> g(asked->lock);
+            asked->pictures[i].file = file;
+            asked->count = i + 1;
+            asked->answered.notify_all();
+        }
+    });
+    if (!started)
+        return;
+    const bool answered = m_stopLocks.waitWithin([&asked](std::chrono::milliseconds left) {
+        std::unique_lock<std::mutex> g(asked->lock);
+        return asked->answered.wait_for(g, left, [&asked] { return asked->count == asked->pictures.size(); });
+    });
+    // Once every camera has answered the thread only returns; one still in
+    // a camera call is left to end once it is back.
+    (void)asker.stop(answered ? WorkerThread::stopTimeLimitMs() : 0);
+    std::lock_guard<std::mutex> g(asked->lock);
+    for (std::size_t i = 0; i < asked->count; ++i)
+        pictures[asked->places[i]].file = asked->pictures[i].file;
 }
 
 void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pictures, bool inFlight)
@@ -441,12 +490,13 @@ void DeviceAdapter::recordPicturesGivenUp(const std::vector<PictureAtClose> &pic
     const bool cutShort = inFlight && !m_pictureWait.gaveUp();
     const QString selected = camera_list_get_selected_camera_uuid();
     std::lock_guard<std::mutex> g(m_givenUpLock);
-    for (const auto &[uuid, handle] : pictures) {
+    for (const PictureAtClose &picture : pictures) {
         // Named as a picture: not as a movie as well.
-        m_objectsAfterClose.erase(std::remove(m_objectsAfterClose.begin(), m_objectsAfterClose.end(),
-                                              PictureAtClose(uuid.isEmpty() ? selected : uuid, handle)),
-                                  m_objectsAfterClose.end());
-        m_givenUp.push_back({uuid, handle, inFlight, cutShort});
+        m_objectsAfterClose.erase(
+            std::remove(m_objectsAfterClose.begin(), m_objectsAfterClose.end(),
+                        PictureAtClose(picture.uuid.isEmpty() ? selected : picture.uuid, picture.handle)),
+            m_objectsAfterClose.end());
+        m_givenUp.push_back({picture.uuid, picture.handle, inFlight, cutShort, false, false, picture.file});
     }
 }
 
@@ -455,8 +505,8 @@ bool DeviceAdapter::accountedAtClose(const PictureAtClose &object) const
     const QString selected = camera_list_get_selected_camera_uuid();
     return std::find(m_objectsAfterClose.begin(), m_objectsAfterClose.end(), object) != m_objectsAfterClose.end()
            || std::any_of(m_givenUp.begin(), m_givenUp.end(), [&](const PictureGivenUp &picture) {
-                  return picture.handle != 0 && picture.handle == object.second
-                         && (picture.uuid.isEmpty() ? selected : picture.uuid) == object.first;
+                  return picture.handle != 0 && picture.handle == object.handle
+                         && (picture.uuid.isEmpty() ? selected : picture.uuid) == object.uuid;
               });
 }
 
@@ -522,8 +572,8 @@ QVariantList DeviceAdapter::picturesGivenUpAtClose()
         givenUp = m_givenUp;
         movies = m_objectsAfterClose;
     }
-    for (const auto &[uuid, handle] : movies)
-        givenUp.push_back({uuid, handle, false, false, false, true});
+    for (const PictureAtClose &movie : movies)
+        givenUp.push_back({movie.uuid, movie.handle, false, false, false, true});
     if (givenUp.empty())
         return {};
     // First the saves a camera did not finish: their cameras stopped
@@ -540,6 +590,7 @@ QVariantList DeviceAdapter::picturesGivenUpAtClose()
         list << QVariantMap{
             {QStringLiteral("camera"), camera.name},
             {QStringLiteral("object"), picture.handle},
+            {QStringLiteral("file"), picture.file},
             {QStringLiteral("inFlight"), picture.inFlight},
             {QStringLiteral("cutShort"), picture.cutShort},
             {QStringLiteral("exposureOpen"), picture.exposureOpen},

@@ -2,6 +2,7 @@
 #include "DeviceAdapterCallback.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kavrotether {
 
@@ -142,6 +143,16 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_Get_Object_FileName(uint ObjH
 {
     return ternary(
         callCamera(cameraOf(*this, device_uuid), KVR_func_api_Get_Object_FileName, quint32(ObjHandle), pFileName));
+}
+
+QString DeviceAdapter::objectFileName(uint handle, const QString &uuid, bool *named)
+{
+    KVR_STRUCT_PTP_ARRAY_STRING record;
+    std::memset(&record, 0, sizeof record);
+    const bool ok = adp_KVR_func_api_Get_Object_FileName(handle, &record, uuid) == Utilities::Ternary_True;
+    if (named)
+        *named = ok;
+    return ok ? QString::fromUtf8(record.text, int(qstrnlen(record.text, sizeof record.text))) : QString();
 }
 
 Utilities::Ternary DeviceAdapter::adp_KVR_func_api_4k6k_Cutting_GetNumOfFrames(uint *pulParam,

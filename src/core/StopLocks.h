@@ -92,6 +92,23 @@ public:
                 return g;
         }
     }
+    // For a step that waits for something other than a lock (a camera's
+    // answer on a thread of its own): wait(ms) is given what is left of the
+    // allowance once the close has begun (the stop's time limit before) and
+    // answers whether what it waited for came; the time waited, all of it
+    // when nothing came, is taken from the allowance.
+    template<typename Wait>
+    bool waitWithin(Wait wait)
+    {
+        const bool closed = closing();
+        const int left = closed ? m_leftMs.load() : WorkerThread::stopTimeLimitMs();
+        QElapsedTimer waited;
+        waited.start();
+        const bool came = wait(std::chrono::milliseconds(left));
+        if (closed)
+            m_leftMs.store(came ? int(qMax<qint64>(0, left - waited.elapsed())) : 0);
+        return came;
+    }
     // The close has begun: its steps share one allowance from now on.
     void beginClose();
     bool closing() const { return m_closeBegan.load() != kNotClosing; }

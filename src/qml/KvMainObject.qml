@@ -367,7 +367,9 @@ Item {
         if (!last)
             return
         last.pictures.forEach(function(p) {
-            mainWindow.failureNotice.report("", "", p.camera, Kv.ObjectCopy.TF_DisplayGone, true, p.cardKeeps)
+            // By its name on the card where the last ending had it.
+            mainWindow.failureNotice.report(p.file || "", "", p.camera, Kv.ObjectCopy.TF_DisplayGone, true,
+                                            p.cardKeeps)
         })
         last.told()
     }
@@ -713,7 +715,8 @@ Item {
                       : !p.inFlight ? Kv.ObjectCopy.TF_Closed
                       : p.cutShort ? Kv.ObjectCopy.TF_CutShort : Kv.ObjectCopy.TF_CameraRead
             // A movie is recorded on the card, which keeps it.
-            givenUpBox.report("", "", p.camera, cause, true, (p.cardKeeps || p.movie) && !p.exposureOpen, p.movie)
+            givenUpBox.report(p.file || "", "", p.camera, cause, true, (p.cardKeeps || p.movie) && !p.exposureOpen,
+                              p.movie)
         })
         centreOverMain(givenUpBox)
         if (!givenUpBox.showCollected())

@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace kavrotether {
@@ -84,15 +85,15 @@ public:
     // Set under savingLock: a still either joins `saving` before the close
     // or does not start.
     std::atomic<bool> stopped{false};
-    // The stills being saved, by camera and object: the close names every
-    // one still here when it collects them. A save leaves only once it has
-    // ended in place or told of itself; one that fails after the stop stays
-    // for the close to name.
+    // The stills being saved, by camera and object, with their names on the
+    // camera once known: the close names every one still here when it
+    // collects them. A save leaves only once it has ended in place or told
+    // of itself; one that fails after the stop stays for the close to name.
     std::mutex savingLock;
-    std::vector<std::pair<QString, int>> saving;
+    std::vector<PictureAtClose> saving;
     // Those of them whose file is being moved into place, which the close
     // waits for and does not name; set once it has taken the rest.
-    std::vector<std::pair<QString, int>> moving;
+    std::vector<PictureAtClose> moving;
     std::condition_variable moved;
     bool collected = false;
 
@@ -169,19 +170,17 @@ void ObjectCopy::stopWorkers()
                          << DeviceAdapter::picturesNamedAtClose(adapter, pictures);
 }
 
-std::vector<std::pair<QString, quint32>> ObjectCopy::closeSaving(int waitMs)
+std::vector<PictureAtClose> ObjectCopy::closeSaving(int waitMs)
 {
     std::unique_lock<std::mutex> g(d->savingLock);
     d->stopped.store(true);
     Private &p = *d;
     p.moved.wait_for(g, std::chrono::milliseconds(waitMs), [&p] { return p.moving.empty(); });
     p.collected = true;
-    const auto named = std::stable_partition(p.saving.begin(), p.saving.end(), [&p](const auto &entry) {
+    const auto named = std::stable_partition(p.saving.begin(), p.saving.end(), [&p](const PictureAtClose &entry) {
         return std::find(p.moving.begin(), p.moving.end(), entry) != p.moving.end();
     });
-    std::vector<std::pair<QString, quint32>> pictures;
-    for (auto it = named; it != p.saving.end(); ++it)
-        pictures.emplace_back(it->first, quint32(it->second));
+    std::vector<PictureAtClose> pictures(named, p.saving.end());
     p.saving.erase(named, p.saving.end());
     return pictures;
 }
@@ -190,7 +189,7 @@ bool ObjectCopy::moveSavedIntoPlace(const QString &camera, int handle, const std
 {
     // Held here: a close may end this object while the move runs.
     const std::shared_ptr<Private> keep = d;
-    const auto entry = std::make_pair(camera, handle);
+    const PictureAtClose entry(camera, quint32(handle));
     {
         std::lock_guard<std::mutex> g(keep->savingLock);
         // What the close has named never comes into place after it.
@@ -199,14 +198,15 @@ bool ObjectCopy::moveSavedIntoPlace(const QString &camera, int handle, const std
         keep->moving.push_back(entry);
     }
     const bool moved = move();
-    bool failedUnnamed = false;
+    std::optional<PictureAtClose> failedUnnamed;
     {
         std::lock_guard<std::mutex> g(keep->savingLock);
         keep->moving.erase(std::find(keep->moving.begin(), keep->moving.end(), entry));
         const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
         // In place, it is no longer the close's to name; one the close left
         // to its move and whose move failed, it names now.
-        failedUnnamed = !moved && keep->collected && it != keep->saving.end();
+        if (!moved && keep->collected && it != keep->saving.end())
+            failedUnnamed = *it;
         if ((moved || failedUnnamed) && it != keep->saving.end())
             keep->saving.erase(it);
     }
@@ -214,9 +214,9 @@ bool ObjectCopy::moveSavedIntoPlace(const QString &camera, int handle, const std
     if (failedUnnamed) {
         DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
         if (adapter)
-            adapter->recordPicturesGivenUp({{camera, quint32(handle)}}, true);
+            adapter->recordPicturesGivenUp({*failedUnnamed}, true);
         qWarning().noquote() << "transfer: pictures not saved by the close, their move into place failed:"
-                             << DeviceAdapter::picturesNamedAtClose(adapter, {{camera, quint32(handle)}});
+                             << DeviceAdapter::picturesNamedAtClose(adapter, {*failedUnnamed});
     }
     return moved;
 }
@@ -290,7 +290,7 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
         std::lock_guard<std::mutex> g(keep->savingLock);
         passed = keep->stopped.load();
         if (!passed)
-            keep->saving.emplace_back(camera, handle);
+            keep->saving.emplace_back(camera, quint32(handle));
     }
     if (passed) {
         adapter->nameRequestAfterClose(camera, quint32(handle));
@@ -298,7 +298,7 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
     }
     // Set when the save leaves its picture to the close.
     bool closeNamesIt = false;
-    const auto saved = qScopeGuard([&keep, &closeNamesIt, entry = std::make_pair(camera, handle)] {
+    const auto saved = qScopeGuard([&keep, &closeNamesIt, entry = PictureAtClose(camera, quint32(handle))] {
         std::lock_guard<std::mutex> g(keep->savingLock);
         const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
         if (!closeNamesIt && it != keep->saving.end())
@@ -322,6 +322,13 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
                                   ? naming::safeBaseName(cameraFileName(adapter, uint(handle), camera))
                                   : name;
         reportFailure(camera, known, reason, cause);
+    });
+    // A close that gives the picture up names it so.
+    account.whenNamed([&keep, entry = PictureAtClose(camera, quint32(handle))](const QString &name) {
+        std::lock_guard<std::mutex> g(keep->savingLock);
+        const auto it = std::find(keep->saving.begin(), keep->saving.end(), entry);
+        if (it != keep->saving.end())
+            it->file = name;
     });
     uint associationType = 0;
     uint format = 0;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "camera/PictureAtClose.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -108,11 +110,12 @@ public:
     // came back into the interruption) are named, as they will not be saved.
     void stopWorkers();
     // From here no still comes into place: those being saved, each by its
-    // camera's UUID and object handle, are taken for the close to name.
-    // One whose file is being moved into place is waited for up to
-    // `waitMs` and is never among them: it is in place, or its whole
-    // temporary stays for the sweep of a later save. From any thread.
-    std::vector<std::pair<QString, quint32>> closeSaving(int waitMs);
+    // camera's UUID and object handle, and its name on the camera once the
+    // save has it, are taken for the close to name. One whose file is being
+    // moved into place is waited for up to `waitMs` and is never among them:
+    // it is in place, or its whole temporary stays for the sweep of a later
+    // save. From any thread.
+    std::vector<PictureAtClose> closeSaving(int waitMs);
 
     uint movieHandle() const;
     void setMovieHandle(uint handle);

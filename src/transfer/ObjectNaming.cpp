@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cstring>
 #include <optional>
 #include <atomic>
 #include <mutex>
@@ -195,12 +194,7 @@ QString cameraFolder(DeviceAdapter *adapter, QString &uuid, QString *label, QStr
 
 QString cameraFileName(DeviceAdapter *adapter, uint handle, const QString &uuid, bool *named)
 {
-    KVR_STRUCT_PTP_ARRAY_STRING record;
-    std::memset(&record, 0, sizeof record);
-    const bool ok = adapter->adp_KVR_func_api_Get_Object_FileName(handle, &record, uuid) == Utilities::Ternary_True;
-    if (named)
-        *named = ok;
-    return ok ? QString::fromUtf8(record.text, int(qstrnlen(record.text, sizeof record.text))) : QString();
+    return adapter->objectFileName(handle, uuid, named);
 }
 
 bool nameObject(uint format, int handle, bool newNumber, QString uuid, NamedFile &out, bool persistNow)

@@ -33,8 +33,15 @@ public:
         m_reason = std::move(reason);
         m_cause = cause;
     }
+    // Told the picture's name on the camera as soon as it is known.
+    void whenNamed(std::function<void(const QString &)> named) { m_named = std::move(named); }
     // The picture's name on the camera, once it is known.
-    void setName(const QString &cameraFileName) { m_name = cameraFileName; }
+    void setName(const QString &cameraFileName)
+    {
+        m_name = cameraFileName;
+        if (m_named)
+            m_named(m_name);
+    }
     // Saved, or the camera's to keep.
     void close() { m_open = false; }
     void fail(const QString &reason, ObjectCopy::TransferFailure cause)
@@ -45,6 +52,7 @@ public:
 
 private:
     Notice m_notice;
+    std::function<void(const QString &)> m_named;
     QString m_name;
     QString m_reason = QStringLiteral("the camera did not answer");
     ObjectCopy::TransferFailure m_cause = ObjectCopy::TF_CameraRead;

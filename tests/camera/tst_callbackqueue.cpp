@@ -351,7 +351,8 @@ void TestCallbackQueue::noReceiverDropsEverything()
     DeviceAdapterCallback::registerCallback(0x02000040, 1, kSelected);
     DeviceAdapterCallback::registerCallback(0x10000040, 1, kSelected);
     // but a picture it drops is named: nothing will save it
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved by the close.*CAM-OTHER \\(object 9\\)$"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("not saved by the close.*CAM-OTHER \\(object 9, file name unknown\\)$"));
     DeviceAdapterCallback::registerCallback(0x10000043, 9, kOther);
     QVERIFY(m_receiver->pendingItems().empty());
     QVERIFY(g_record.notices.isEmpty());

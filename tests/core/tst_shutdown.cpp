@@ -781,27 +781,32 @@ void TestShutdown::heldTransferAtClose()
         QCOMPARE(errors.contains(QLatin1String("nothing is taken apart")),
                  held != Held::SearchStopWaitedEarlier && held != Held::SearchLeftEarlier && !allSaved && !bulb(held)
                      && !atOnce && held != Held::SignalledDuringFirmware && !display);
-        // Ended at once, each picture it gives up is named, and none that
-        // is in place.
+        // How many pictures the lines of that kind name by their file on the
+        // camera (" (file "), or by object alone (" (object "); a line's data
+        // tag may hold "(file".
+        const auto namedIn = [&errors](const char *line, const char *how) {
+            return int(errors.split(QLatin1Char('\n')).filter(QLatin1String(line)).join(' ').count(QLatin1String(how)));
+        };
+        // Ended at once, each picture it gives up is named by its file (the
+        // one being read by the name it has, those behind it by the names
+        // their cameras tell), and none that is in place.
         if (atOnce)
-            QVERIFY2(errors.split(QLatin1Char('\n'))
-                             .filter(QLatin1String("pictures on their way not saved:"))
-                             .join(' ')
-                             .count(QLatin1String("(object "))
-                         == kSlowPictures - (movedLate ? 1 : 0),
+            QVERIFY2(namedIn("pictures on their way not saved:", " (file ") == kSlowPictures - (movedLate ? 1 : 0)
+                         && namedIn("pictures on their way not saved:", " (object ") == 0,
                      qPrintable(errors.right(3000)));
         // Each picture the display's end did not keep is named, and kept for
-        // the next start.
+        // the next start, by its file.
         if (display) {
             const int lost = held == Held::DisplayGoneHeld ? kSlowPictures : movedLate ? kSlowPictures - 1 : 0;
-            QCOMPARE(errors.split(QLatin1Char('\n'))
-                         .filter(QLatin1String("DisplayEnding: pictures not kept:"))
-                         .join(' ')
-                         .count(QLatin1String("(object ")),
-                     lost);
-            // Every start finds them until the notice has told them.
-            for (int start = 0; start < 2; ++start)
-                QCOMPARE(startup::NotKeptAtLastEnding(notKept).pictures().size(), lost);
+            QCOMPARE(namedIn("DisplayEnding: pictures not kept:", " (file "), lost);
+            // Every start finds them, by their files, until the notice has
+            // told them.
+            for (int start = 0; start < 2; ++start) {
+                const QVariantList told = startup::NotKeptAtLastEnding(notKept).pictures();
+                QCOMPARE(int(std::count_if(told.begin(), told.end(),
+                                           [](const QVariant &p) { return !p.toMap().value("file").toString().isEmpty(); })),
+                         lost);
+            }
             startup::NotKeptAtLastEnding(notKept).told();
             QCOMPARE(startup::NotKeptAtLastEnding(notKept).pictures().size(), 0);
         }
@@ -817,21 +822,23 @@ void TestShutdown::heldTransferAtClose()
             QVERIFY2(!errors.contains(QLatin1String("not saved by the close")), qPrintable(errors.right(3000)));
         // The pictures the close leaves unsaved stay named in the log (here
         // the held one and the one behind it, or one of them).
+        // By file where the save had its name or the camera told it at the
+        // close; the held one by object where it was held before its name.
         int named = 0;
-        if (held == Held::Still)
+        int files = 0;
+        if (held == Held::Still) {
             named = 2;
-        else if (held == Held::StillMovieBehind)
-            named = 3;
-        else if (held == Held::NetworkDisconnect || held == Held::StoreLocation)
+            files = call.startsWith("Get_Partial") || call == "Get_Object" || call == "Get_Object_FormatType" ? 2 : 1;
+        } else if (held == Held::StillMovieBehind) {
+            named = files = 3;
+        } else if (held == Held::NetworkDisconnect || held == Held::StoreLocation) {
             named = 1;
-        else if (held == Held::MovedLate)
-            named = kSlowPictures - 1;
+        } else if (held == Held::MovedLate) {
+            named = files = kSlowPictures - 1;
+        }
         if (named > 0)
-            QVERIFY2(errors.split(QLatin1Char('\n'))
-                             .filter(QLatin1String("not saved by the close"))
-                             .join(' ')
-                             .count(QLatin1String("(object "))
-                         == named,
+            QVERIFY2(namedIn("not saved by the close", " (file ") == files
+                         && namedIn("not saved by the close", " (object ") == named - files,
                      qPrintable(errors.right(3000)));
         return;
     }

@@ -358,10 +358,10 @@ TestCase {
               givenUp: [], log: ["wait.start"].concat(stops, ["quit"]), box: [] },
             { tag: "camera stops answering", end: function(o) { waitStandIn.finish(false) },
               givenUp: [{ camera: "Studio-A", inFlight: true, cardKeeps: false },
-                        { camera: "Studio-B", inFlight: false, cardKeeps: true }],
+                        { camera: "Studio-B", inFlight: false, cardKeeps: true, file: "P1000007.JPG" }],
               log: ["wait.start"].concat(stops),
               box: ["Studio-A: the camera did not deliver it \u2013 a picture was not kept.",
-                    "Studio-B: the program closed before it arrived \u2013 a picture" + card] },
+                    "Studio-B: the program closed before it arrived \u2013 picture P1000007.JPG" + card] },
             { tag: "closed at once", end: function(o) { mouseClick(o.closeWaitWindow.closeNowButton) },
               givenUp: [{ camera: "Studio-B", inFlight: false, cardKeeps: false }],
               log: ["wait.start", "wait.cancel"].concat(stops),
@@ -619,8 +619,8 @@ TestCase {
     }
     function test_lastEndingToldOnce(data) {
         // The file beside the settings, read at each start, gone once told.
-        var file = [{ camera: "Studio-A", object: 2, cardKeeps: true },
-                    { camera: "Studio-B", object: 7, cardKeeps: false }]
+        var file = [{ camera: "Studio-A", object: 2, file: "P1000002.JPG", cardKeeps: true },
+                    { camera: "Studio-B", object: 7, file: "", cardKeeps: false }]
         var told = 0
         function start() {
             var o = createMainObject()
@@ -641,6 +641,8 @@ TestCase {
         compare(notice.notice.lines.length, 2)
         verify(notice.text().indexOf("Studio-B: " + qsTranslate("KvTransferFailureNotice", "transfer_failed_display_gone"))
                >= 0, notice.text())
+        // By its name on the card where the last ending had it.
+        verify(notice.text().indexOf("\u2013 picture P1000002.JPG was not saved") >= 0, notice.text())
         o.initWindows(true)
         compare(notice.notice.lines.length, 2)
         compare(told, 1)

@@ -1267,9 +1267,18 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
     if (kind.startsWith("burst")) {
         // Three stills announced, the camera gone (or silent: still there)
         // before the program reads one: each is named once, by its own
-        // request, with the true cause.
+        // request, with the true cause, and with the store location "PC" as
+        // kept nowhere.
         setCamera(1, 0, 0, true);
         DeviceAdapterTestAccess::setFileTarget(m_fixture.adapter(), Utilities::FLTG_PcOnly);
+        const QString location = "StoreLocationType_" + m_fixture->camCurrentSelectedSerialNo();
+        const auto storeOnPc = [&location](bool pc) {
+            SettingsFile file(QStringLiteral("KAVROTether"));
+            pc ? file.setValue(location, int(ApplicationSettings::StoLocType_Pc)) : file.remove(location);
+            return file.save();
+        };
+        QVERIFY(storeOnPc(true));
+        const auto onCard = qScopeGuard([&storeOnPc] { (void)storeOnPc(false); });
         QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
         for (int i = 0; i < 3; ++i)
             kvrsim::addObject(m_index, 1, 4096);
@@ -1279,8 +1288,10 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         const int asked = callCount(m_index, "Get_Object_FormatType");
         m_fixture.deliverAndRun();
         QCOMPARE(failed.count(), 3);
-        for (const QList<QVariant> &line : failed)
+        for (const QList<QVariant> &line : failed) {
             QCOMPARE(line.at(3).toInt(), cause);
+            QVERIFY(!line.at(5).toBool());
+        }
         // Asked once a still, at its announcement: a failure is told from
         // the failed call's own answer, never by asking again a camera that
         // may wait out the library's time-out once more.
