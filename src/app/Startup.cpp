@@ -733,6 +733,10 @@ bool catchTerminationSignals()
 {
     if (g_signalReadEnd >= 0)
         return true;
+    // A write to a peer that went (the X server as the display goes) is a
+    // failed write for its caller to see, not the end of the program before
+    // the display's ending could name what it did not keep.
+    (void)::signal(SIGPIPE, SIG_IGN);
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         qWarning("SignalClose: no socket pair (%s); a termination signal ends the program without its close",
