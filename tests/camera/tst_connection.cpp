@@ -21,6 +21,7 @@
 #include "camera/DeviceAdapter.h"
 #include "camera/DeviceAdapterCallback.h"
 #include "core/ApplicationData.h"
+#include "core/SettingsFile.h"
 
 using namespace kavrotether;
 using kavrotether::test::callCount;
@@ -229,23 +230,33 @@ void TestConnection::knownCameraFileWithoutGaps()
 }
 
 namespace {
-// The known-camera file as "key=value" lines in key order.
+// The known-camera file as "key=value" lines in key order. Read and written
+// as the program does: Qt's own settings keep a copy that they read again
+// only when the file's size or time has changed, which two saves of one
+// size within a millisecond do not.
 QStringList cameraListFile()
 {
-    QSettings file(QSettings::IniFormat, QSettings::UserScope, "(KAVROTether x64)", "CameraList");
+    const SettingsFile file(QStringLiteral("CameraList"));
     QStringList out;
-    const QStringList keys = file.allKeys();
-    for (const QString &key : keys)
+    QStringList keys = file.allKeys();
+    keys.sort();
+    for (const QString &key : std::as_const(keys))
         out << key + QLatin1Char('=') + file.value(key).toString();
     return out;
 }
 
 void writeCameraListFile(const QStringList &lines)
 {
-    QSettings file(QSettings::IniFormat, QSettings::UserScope, "(KAVROTether x64)", "CameraList");
-    file.clear();
+    SettingsFile file(QStringLiteral("CameraList"));
+    // the program's guard makes the folder as it starts
+    QVERIFY(QDir().mkpath(QFileInfo(file.fileName()).absolutePath()));
+    const QStringList keys = file.allKeys();
+    for (const QString &key : keys)
+        file.remove(key);
     for (const QString &line : lines)
         file.setValue(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    QString error;
+    QVERIFY2(file.save(&error), qPrintable(error));
 }
 
 QStringList savedSerials(DeviceAdapter &adapter)
