@@ -8,6 +8,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace kavrotether {
 
 namespace {
@@ -55,7 +59,25 @@ QString utf8Text(const char (&field)[N])
 
 SearchCameraListItemObject::SearchCameraListItemObject(QObject *parent) : QObject(parent) {}
 
-SearchCameraListItemObject::~SearchCameraListItemObject() = default;
+SearchCameraListItemObject::~SearchCameraListItemObject()
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(this);
+#endif
+}
+
+// The search's threads read an entry, then hand it to its own thread to be
+// deleted. Qt's event queue brings the request there under a lock that
+// orders the delete after those reads, but Qt's libraries are not built for
+// the thread sanitizer, which would report a race: a sanitizer build tells
+// it of the hand-over. A delete without it (or a read after it) still shows.
+void SearchCameraListItemObject::deleteOnOwnThread()
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(this);
+#endif
+    deleteLater();
+}
 
 QString SearchCameraListItemObject::serialFromDevicePath(const QString &path)
 {

@@ -4,7 +4,6 @@
 // path and whichever thread is busy; an SDK the interface already finished is
 // not finished again.
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -1259,17 +1258,8 @@ void TestShutdown::endAsMain(std::unique_ptr<DeviceAdapter> &adapter, std::uniqu
         [&] {
             if (!exit) {
                 kvrsim::clearInjections();
-                // Watched without running events, then they run: what the
-                // returning thread handed over with deleteLater() is deleted
-                // after its end is seen, through a lock ThreadSanitizer sees
-                // (Qt's event queue orders the two too, but unseen by it).
-                const QDeadlineTimer limit(kWaitMs);
-                while (!WorkerThread::stillLeftRunning().isEmpty()) {
-                    if (limit.hasExpired())
-                        std::_Exit(3); // the call came back, the worker did not end
-                    QTest::qSleep(10);
-                }
-                QTest::qWait(0);
+                if (!QTest::qWaitFor([] { return WorkerThread::stillLeftRunning().isEmpty(); }, kWaitMs))
+                    std::_Exit(3); // the call came back, the worker did not end
             }
             // A certificate read after the close is nobody's.
             const bool certificateLeft = !QDir(certificates).isEmpty(QDir::Files | QDir::NoDotAndDotDot);
