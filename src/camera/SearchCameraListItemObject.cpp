@@ -8,7 +8,15 @@
 #include <cstring>
 #include <cwchar>
 
+// A thread sanitizer build, by GCC's word or clang's.
 #if defined(__SANITIZE_THREAD__)
+#define KAVRO_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KAVRO_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef KAVRO_THREAD_SANITIZER
 #include <sanitizer/tsan_interface.h>
 #endif
 
@@ -61,7 +69,7 @@ SearchCameraListItemObject::SearchCameraListItemObject(QObject *parent) : QObjec
 
 SearchCameraListItemObject::~SearchCameraListItemObject()
 {
-#if defined(__SANITIZE_THREAD__)
+#ifdef KAVRO_THREAD_SANITIZER
     __tsan_acquire(this);
 #endif
 }
@@ -73,7 +81,7 @@ SearchCameraListItemObject::~SearchCameraListItemObject()
 // it of the hand-over. A delete without it (or a read after it) still shows.
 void SearchCameraListItemObject::deleteOnOwnThread()
 {
-#if defined(__SANITIZE_THREAD__)
+#ifdef KAVRO_THREAD_SANITIZER
     __tsan_release(this);
 #endif
     deleteLater();
