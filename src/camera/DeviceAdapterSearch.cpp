@@ -76,7 +76,7 @@ void DeviceAdapter::ClearSearchList()
     // change notice, keeps the interface from reading a freed item.
     const QStringList paths = certificatePaths(items);
     for (SearchCameraListItemObject *item : std::as_const(items))
-        item->deleteLater();
+        item->deleteOnOwnThread();
     emit searchListChanged();
     dropLeftCertificates(paths);
 }
@@ -98,7 +98,7 @@ bool DeviceAdapter::AddSortSearchList(SearchCameraListItemObject *item, TableWai
                                                                    ? m_stopLocks.takeOnCallback(d->cameraTableMutex)
                                                                    : std::unique_lock(d->cameraTableMutex);
         if (!g.owns_lock()) {
-            item->deleteLater();
+            item->deleteOnOwnThread();
             return false;
         }
         QList<SearchCameraListItemObject *> &list = d->searchList;
@@ -143,7 +143,7 @@ bool DeviceAdapter::AddSortSearchList(SearchCameraListItemObject *item, TableWai
         return true;
     const QStringList paths = certificatePaths(replaced);
     for (SearchCameraListItemObject *left : std::as_const(replaced))
-        left->deleteLater();
+        left->deleteOnOwnThread();
     dropLeftCertificates(paths);
     return true;
 }
@@ -231,7 +231,7 @@ Utilities::Ternary DeviceAdapter::adp_KVR_func_api_GetPnPDeviceInfo(bool trylock
         // interface never reads a freed item.
         const QStringList paths = certificatePaths(cleared);
         for (SearchCameraListItemObject *item : std::as_const(cleared))
-            item->deleteLater();
+            item->deleteOnOwnThread();
         emit searchListChanged();
         dropLeftCertificates(paths);
     }

@@ -8,6 +8,18 @@
 #include <cstring>
 #include <cwchar>
 
+// A thread sanitizer build, by GCC's word or clang's.
+#if defined(__SANITIZE_THREAD__)
+#define KAVRO_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KAVRO_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef KAVRO_THREAD_SANITIZER
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace kavrotether {
 
 namespace {
@@ -55,7 +67,25 @@ QString utf8Text(const char (&field)[N])
 
 SearchCameraListItemObject::SearchCameraListItemObject(QObject *parent) : QObject(parent) {}
 
-SearchCameraListItemObject::~SearchCameraListItemObject() = default;
+SearchCameraListItemObject::~SearchCameraListItemObject()
+{
+#ifdef KAVRO_THREAD_SANITIZER
+    __tsan_acquire(this);
+#endif
+}
+
+// The search's threads read an entry, then hand it to its own thread to be
+// deleted. Qt's event queue brings the request there under a lock that
+// orders the delete after those reads, but Qt's libraries are not built for
+// the thread sanitizer, which would report a race: a sanitizer build tells
+// it of the hand-over. A delete without it (or a read after it) still shows.
+void SearchCameraListItemObject::deleteOnOwnThread()
+{
+#ifdef KAVRO_THREAD_SANITIZER
+    __tsan_release(this);
+#endif
+    deleteLater();
+}
 
 QString SearchCameraListItemObject::serialFromDevicePath(const QString &path)
 {

@@ -59,6 +59,8 @@ public:
     // This network entry, tick and certificate included, at no address: a
     // new item (no parent) on the calling thread.
     SearchCameraListItemObject *copyAtNoAddress() const;
+    // deleteLater() for a thread that read the entry and hands it over.
+    void deleteOnOwnThread();
 
 #define KAVRO_SEARCH_ITEM_DECLARE_GETTER(type, name, Name) \
     type name() const \
