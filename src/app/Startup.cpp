@@ -940,7 +940,9 @@ QVariantList readNotKeptAtLastEnding(const QString &path)
         pictures << QVariantMap{{QStringLiteral("camera"), picture.value(QStringLiteral("camera")).toString()},
                                 {QStringLiteral("object"), picture.value(QStringLiteral("object")).toInteger()},
                                 {QStringLiteral("file"), picture.value(QStringLiteral("file")).toString()},
-                                {QStringLiteral("cardKeeps"), picture.value(QStringLiteral("cardKeeps")).toBool()}};
+                                {QStringLiteral("cardKeeps"), picture.value(QStringLiteral("cardKeeps")).toBool()},
+                                {QStringLiteral("movie"), picture.value(QStringLiteral("movie")).toBool()},
+                                {QStringLiteral("exposureOpen"), picture.value(QStringLiteral("exposureOpen")).toBool()}};
     }
     return pictures;
 }

@@ -361,6 +361,12 @@ Item {
     // that window first shows (its notice shows only with it). Until then it
     // stays for the next start.
     property var lastEnding: typeof notKeptAtLastEnding !== "undefined" ? notKeptAtLastEnding : null
+    // Of a picture a close gave up: a movie is recorded on the card, which
+    // keeps it; an exposure left open has recorded nothing yet.
+    function keptOnCard(p) {
+        return (p.cardKeeps || p.movie) && !p.exposureOpen
+    }
+
     function tellLastEnding() {
         var last = lastEnding
         lastEnding = null
@@ -369,7 +375,7 @@ Item {
         last.pictures.forEach(function(p) {
             // By its name on the card where the last ending had it.
             mainWindow.failureNotice.report(p.file || "", "", p.camera, Kv.ObjectCopy.TF_DisplayGone, true,
-                                            p.cardKeeps)
+                                            keptOnCard(p), p.movie)
         })
         last.told()
     }
@@ -714,9 +720,7 @@ Item {
             var cause = p.exposureOpen ? Kv.ObjectCopy.TF_ExposureOpen
                       : !p.inFlight ? Kv.ObjectCopy.TF_Closed
                       : p.cutShort ? Kv.ObjectCopy.TF_CutShort : Kv.ObjectCopy.TF_CameraRead
-            // A movie is recorded on the card, which keeps it.
-            givenUpBox.report(p.file || "", "", p.camera, cause, true, (p.cardKeeps || p.movie) && !p.exposureOpen,
-                              p.movie)
+            givenUpBox.report(p.file || "", "", p.camera, cause, true, keptOnCard(p), p.movie)
         })
         centreOverMain(givenUpBox)
         if (!givenUpBox.showCollected())

@@ -620,7 +620,9 @@ TestCase {
     function test_lastEndingToldOnce(data) {
         // The file beside the settings, read at each start, gone once told.
         var file = [{ camera: "Studio-A", object: 2, file: "P1000002.JPG", cardKeeps: true },
-                    { camera: "Studio-B", object: 7, file: "", cardKeeps: false }]
+                    { camera: "Studio-B", object: 7, file: "", cardKeeps: false },
+                    // storage "PC", where the card keeps no picture but its movies
+                    { camera: "Studio-C", object: 9, file: "", cardKeeps: false, movie: true }]
         var told = 0
         function start() {
             var o = createMainObject()
@@ -638,13 +640,15 @@ TestCase {
         var notice = o.mainWindow.failureNotice
         verify(!notice.visible)
         o.initWindows(true)
-        compare(notice.notice.lines.length, 2)
+        compare(notice.notice.lines.length, 3)
         verify(notice.text().indexOf("Studio-B: " + qsTranslate("KvTransferFailureNotice", "transfer_failed_display_gone"))
                >= 0, notice.text())
         // By its name on the card where the last ending had it.
         verify(notice.text().indexOf("\u2013 picture P1000002.JPG was not saved") >= 0, notice.text())
+        verify(notice.text().indexOf("\u2013 a movie was not saved on the computer; the camera's card keeps it") >= 0,
+               notice.text())
         o.initWindows(true)
-        compare(notice.notice.lines.length, 2)
+        compare(notice.notice.lines.length, 3)
         compare(told, 1)
         notice.visible = false
     }
