@@ -338,6 +338,10 @@ bool ModalWindowKeeper::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         m_handingOver.stop();
+        // Seen, with the keyboard: no longer marked for a panel to flash.
+        m_asking.removeAll(nullptr);
+        if (m_asking.removeAll(window) > 0)
+            askAttention(window, false);
         // The photographer clicked a window a modal window blocks, or the
         // program brought one forward: the answer is wanted first.
         if (blocked(window))
@@ -525,6 +529,7 @@ void ModalWindowKeeper::firstMomentOver(QWindow *window)
     m_returnTo = focus;
     hold(window);
     askAttention(window, true);
+    m_asking.append(window);
 }
 
 void ModalWindowKeeper::release(QWindow *window)
@@ -534,6 +539,7 @@ void ModalWindowKeeper::release(QWindow *window)
         return;
     m_held.erase(at);
     window->setFlags(window->flags() & ~Qt::WindowDoesNotAcceptFocus);
+    m_asking.removeAll(window);
     if (window->isVisible())
         askAttention(window, false);
 }
@@ -577,8 +583,10 @@ void ModalWindowKeeper::keep()
     if (steps & Alert) {
         const QList<QPointer<QWindow>> alert = std::exchange(m_alert, {});
         for (const QPointer<QWindow> &window : alert)
-            if (window && onScreen(window))
+            if (window && onScreen(window)) {
                 askAttention(window, true);
+                m_asking.append(window);
+            }
     }
     const QList<QWindow *> modal = shownModalWindows();
     if (modal.isEmpty()) {

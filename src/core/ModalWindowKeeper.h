@@ -101,6 +101,8 @@ private:
     bool m_started = false;
     // windows shown without the keyboard, to ask for attention once mapped
     QList<QPointer<QWindow>> m_alert;
+    // Those marked as asking for attention, until they have the keyboard.
+    QList<QPointer<QWindow>> m_asking;
     // Modal windows held back from the keyboard: the xcb platform asks for
     // it as a modal window maps, whatever the window wants, and a manager
     // gives it; a window that does not take the keyboard is not given it.

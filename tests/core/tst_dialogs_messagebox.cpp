@@ -50,6 +50,25 @@ void recordSignals(CustomMessageBox *box, QStringList *log)
     });
 }
 
+// Whether the window asks for attention, as the window system has it.
+bool urgent(WId window)
+{
+    QProcess hints;
+    hints.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_HINTS"});
+    return hints.waitForFinished() && hints.readAllStandardOutput().contains("urgency hint bit is set");
+}
+
+// Another program that prints each key it gets, given the keyboard as the
+// photographer (or a manager, as it shows) gives it.
+bool typeElsewhere(QProcess &other)
+{
+    other.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "400x300+0+0"});
+    return other.waitForStarted()
+           && QProcess::execute(QStringLiteral("xdotool"),
+                                {"search", "--sync", "--name", "Event Tester", "windowfocus", "--sync"})
+                  == 0;
+}
+
 void flushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -222,14 +241,8 @@ private slots:
             ours.show();
             ours.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&ours));
-            // the other program prints each key it gets; the photographer
-            // gives it the keyboard (a manager does as it shows)
             QProcess other;
-            other.start(QStringLiteral("xev"), {"-event", "keyboard", "-geometry", "400x300+0+0"});
-            QVERIFY(other.waitForStarted());
-            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                       {"search", "--sync", "--name", "Event Tester", "windowfocus", "--sync"}),
-                     0);
+            QVERIFY(typeElsewhere(other));
             QTRY_VERIFY(!QGuiApplication::focusWindow());
             // the X server's word: Qt may count a window active before
             const auto xFocus = [] {
@@ -284,12 +297,7 @@ private slots:
                 // a second box would take it from the other program
                 QVERIFY(!ModalWindowKeeper::programHasKeyboard());
                 // and it asks for attention, as the window system has it
-                const auto urgent = [box] {
-                    QProcess hints;
-                    hints.start(QStringLiteral("xprop"), {"-id", QString::number(box->winId()), "WM_HINTS"});
-                    return hints.waitForFinished() && hints.readAllStandardOutput().contains("urgency hint bit is set");
-                };
-                QTRY_VERIFY2(urgent(), "the box asks for no attention");
+                QTRY_VERIFY2(urgent(box->winId()), "the box asks for no attention");
                 if (closeBlocked) {
                     // the manager's close, as its close button sends it
                     xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -383,6 +391,34 @@ private slots:
         });
         mb.open();
         QTRY_COMPARE(log, (QStringList{"visible", "buttonClicked", "yes", "hidden"}));
+    }
+
+    void aWindowSeenAsksNoMoreAttention()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("another program's window needs an X screen (the wm run)");
+        ModalWindowKeeper keeper(QCoreApplication::instance());
+        QWidget ours;
+        ours.setGeometry(1200, 700, 300, 200);
+        ours.show();
+        ours.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ours));
+        QProcess other;
+        QVERIFY(typeElsewhere(other));
+        // A window that comes by itself and blocks nothing (the failure
+        // notice) while the photographer types in the other program.
+        QWidget notice;
+        notice.setGeometry(700, 300, 300, 200);
+        notice.show();
+        QTRY_VERIFY2(urgent(notice.winId()), "the window asks for no attention");
+        const QPoint at = notice.mapToGlobal(notice.rect().center());
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}),
+                 0);
+        QTRY_VERIFY(notice.isActiveWindow());
+        QTRY_VERIFY2(!urgent(notice.winId()), "seen, with the keyboard, it still asks for attention");
+        other.kill();
+        other.waitForFinished();
     }
 
     void aHandlerThatHidesAgainWins()
