@@ -258,8 +258,11 @@ void ObjectCopy::startObjectAdd(int handle)
         if (!described && adapter->transferRequestWaiting(quint32(handle)))
             return;
         if (!described && DeviceAdapter::lastCallFoundCameraGone()) {
+            // The camera asked before the lock: a thread in a camera call
+            // may hold the camera table.
+            Undescribed object{adapter->camera_list_get_selected_camera_uuid(), quint32(handle), reason};
             std::lock_guard<std::mutex> g(d->savingLock);
-            d->undescribed.push_back({adapter->camera_list_get_selected_camera_uuid(), quint32(handle), reason});
+            d->undescribed.push_back(std::move(object));
             return;
         }
         const QString name = naming::safeBaseName(cameraFileName(adapter, uint(handle), QString()));
