@@ -52,6 +52,12 @@ void sendCancel()
 
 } // namespace
 
+struct ObjectCopy::Undescribed {
+    QString camera;
+    quint32 handle;
+    QString reason;
+};
+
 class ObjectCopy::Private
 {
 public:
@@ -96,6 +102,11 @@ public:
     std::vector<PictureAtClose> moving;
     std::condition_variable moved;
     bool collected = false;
+    // Objects whose camera went before it described them, with the reason:
+    // a still's request, sent before the camera went, may come after the
+    // announcement was handled. What no request claims by the camera's loss
+    // is named there as a movie.
+    std::vector<Undescribed> undescribed;
 
     ObjectAdd movies;
     ObjectReqTransfer stills;
@@ -139,6 +150,9 @@ void ObjectCopy::stopWorkers()
         if (DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
             adapter && (format == naming::FormatMov || format == naming::FormatMp4))
             adapter->movieWithdrawnAtClose(handle);
+    for (const Undescribed &object : takeUndescribed(nullptr))
+        if (DeviceAdapter *adapter = ApplicationData::getDeviceAdapter())
+            adapter->movieWithdrawnAtClose(object.handle);
     // Counted once the frame worker has ended: a frame that comes back
     // after the close is not stored, and stays on the card with the rest.
     const int notCut = d->cutNum.load() - (cutting ? d->cutProgress.load() : 0);
@@ -243,14 +257,21 @@ void ObjectCopy::startObjectAdd(int handle)
         // its true cause: a camera gone tells neither kind nor name.
         if (!described && adapter->transferRequestWaiting(quint32(handle)))
             return;
+        if (!described && DeviceAdapter::lastCallFoundCameraGone()) {
+            // The camera asked before the lock: a thread in a camera call
+            // may hold the camera table.
+            Undescribed object{adapter->camera_list_get_selected_camera_uuid(), quint32(handle), reason};
+            std::lock_guard<std::mutex> g(d->savingLock);
+            d->undescribed.push_back(std::move(object));
+            return;
+        }
         const QString name = naming::safeBaseName(cameraFileName(adapter, uint(handle), QString()));
         const auto movieName = [&name](quint32 movie) {
             return name.endsWith(QLatin1String(naming::formatRule(movie)->extension), Qt::CaseInsensitive);
         };
         if (!described && !name.isEmpty() && !movieName(naming::FormatMov) && !movieName(naming::FormatMp4))
             return;
-        // A movie is recorded on the card, which keeps it.
-        emit objectTransferFailed(name, reason, logFailure(QString(), name, reason), TF_MovieNotOffered, true, true);
+        nameUnoffered(QString(), name, reason);
     });
     account.step(QStringLiteral("the camera did not tell the new object's format"));
     if (!adapter || adapter->adp_KVR_func_api_Get_Object_FormatType(uint(handle), &format) != Utilities::Ternary_True)
@@ -274,6 +295,10 @@ void ObjectCopy::startObjectReqTransfer(int handle, const QString &uuid)
     DeviceAdapter *adapter = ApplicationData::getDeviceAdapter();
     if (!adapter)
         return;
+    const QString requester = uuid.isEmpty() ? adapter->camera_list_get_selected_camera_uuid() : uuid;
+    (void)takeUndescribed([&](const Undescribed &object) {
+        return object.handle == quint32(handle) && object.camera == requester;
+    });
     // A request the close has passed (it may have collected what it names
     // already) is named here: it is never saved.
     if (d->stopped.load()) {
@@ -404,6 +429,9 @@ void ObjectCopy::stop6K4K(int)
 
 void ObjectCopy::cameraLost(const QString &uuid)
 {
+    for (const Undescribed &object :
+         takeUndescribed([&uuid](const Undescribed &entry) { return entry.camera == uuid; }))
+        nameUnoffered(uuid, QString(), object.reason);
     if (!d->cutter.takeLostCut(uuid))
         return;
     // Its name now, while the camera list still has it; the count after the
@@ -587,6 +615,24 @@ QString ObjectCopy::cameraName(const QString &uuid)
             camera = id;
     }
     return camera;
+}
+
+auto ObjectCopy::takeUndescribed(const std::function<bool(const Undescribed &)> &which) -> std::vector<Undescribed>
+{
+    std::lock_guard<std::mutex> g(d->savingLock);
+    std::vector<Undescribed> &all = d->undescribed;
+    const auto taken = std::stable_partition(all.begin(), all.end(), [&which](const Undescribed &object) {
+        return which && !which(object);
+    });
+    std::vector<Undescribed> result(taken, all.end());
+    all.erase(taken, all.end());
+    return result;
+}
+
+// A movie is recorded on the card, which keeps it.
+void ObjectCopy::nameUnoffered(const QString &uuid, const QString &name, const QString &reason)
+{
+    emit objectTransferFailed(name, reason, logFailure(uuid, name, reason), TF_MovieNotOffered, true, true);
 }
 
 QString ObjectCopy::logFailure(const QString &uuid, const QString &filePath, const QString &reason)

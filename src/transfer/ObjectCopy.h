@@ -241,6 +241,12 @@ private:
     bool moveSavedIntoPlace(const QString &camera, int handle, const std::function<bool()> &move);
     void resetCutting(int frameCount);
 
+    // An object its camera did not describe before it went.
+    struct Undescribed;
+    // Takes those `which` picks (all, when empty).
+    std::vector<Undescribed> takeUndescribed(const std::function<bool(const Undescribed &)> &which);
+    void nameUnoffered(const QString &uuid, const QString &name, const QString &reason);
+
     class Private;
     friend class ObjectAdd;
     friend class ObjectReqTransfer;

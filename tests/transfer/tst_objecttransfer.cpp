@@ -1220,6 +1220,7 @@ void TestObjectTransfer::everyPictureSavedOrNamed_data()
     row("RAW+JPEG, PC only, JPEG set meanwhile", "",        0, "saved");
     row("burst, camera gone", "",                           0, "named", ObjectCopy::TF_CameraGone);
     row("burst, camera silent", "",                         0, "named", read);
+    row("burst, camera gone, requests late", "",            0, "named", ObjectCopy::TF_CameraGone);
     const int unoffered = ObjectCopy::TF_MovieNotOffered;
     row("movie",             "Get_Object_FormatType",       1, "error", unoffered);
     row("movie",             "Get_Object_DataSize",         1, "error", unoffered);
@@ -1280,11 +1281,31 @@ void TestObjectTransfer::everyPictureSavedOrNamed()
         QVERIFY(storeOnPc(true));
         const auto onCard = qScopeGuard([&storeOnPc] { (void)storeOnPc(false); });
         QSignalSpy failed(m_copy.get(), &ObjectCopy::objectTransferFailed);
+        const std::string uuid = m_uuid.toStdString();
+        if (kind.endsWith("late")) {
+            // Its requests, sent before it went, come after the program asked
+            // about the announcements; a movie has none, and is named at the
+            // camera's loss.
+            kvrsim::failNext("Get_Object_FormatType", 100, 0, KVR_ERR_NO_DEVICE, uuid);
+            const uint32_t still = kvrsim::addObject(m_index, 1, 4096, false);
+            const uint32_t movie = kvrsim::addObject(m_index, KVR_OBJECT_FORMAT_MOVIE, 4096, false);
+            for (const uint32_t handle : {still, movie})
+                kvrsim::emitEvent(KVR_EVENT_OBJECT_ADDED, handle, uuid);
+            m_fixture.deliverAndRun();
+            kvrsim::emitEvent(KVR_EVENT_OBJECT_REQ_TRANSFER, still, uuid);
+            m_fixture.deliverAndRun();
+            m_copy->cameraLost(m_uuid);
+            QCOMPARE(failed.count(), 2);
+            QCOMPARE(failed.at(0).at(3).toInt(), cause);
+            QVERIFY(!failed.at(0).at(5).toBool());
+            QCOMPARE(failed.at(1).at(3).toInt(), int(ObjectCopy::TF_MovieNotOffered));
+            return;
+        }
         for (int i = 0; i < 3; ++i)
             kvrsim::addObject(m_index, 1, 4096);
         const quint32 error = kind.endsWith("gone") ? KVR_ERR_NO_DEVICE : KVR_ERR_TIMEOUT;
         for (const char *gone : {"Get_Object_FormatType", "Get_Object_AssociatType", "Get_Object_FileName"})
-            kvrsim::failNext(gone, 100, 0, error, m_uuid.toStdString());
+            kvrsim::failNext(gone, 100, 0, error, uuid);
         const int asked = callCount(m_index, "Get_Object_FormatType");
         m_fixture.deliverAndRun();
         QCOMPARE(failed.count(), 3);
