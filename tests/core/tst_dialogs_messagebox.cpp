@@ -69,6 +69,16 @@ bool typeElsewhere(QProcess &other)
                   == 0;
 }
 
+// The program's own window, clear of the other program and of the box,
+// with the keyboard.
+bool showOurs(QWidget &ours)
+{
+    ours.setGeometry(1200, 700, 300, 200);
+    ours.show();
+    ours.activateWindow();
+    return QTest::qWaitForWindowActive(&ours);
+}
+
 void flushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -236,11 +246,7 @@ private slots:
         if (elsewhere) {
             ModalWindowKeeper keeper(QCoreApplication::instance());
             QWidget ours;
-            // clear of the other program and of the box
-            ours.setGeometry(1200, 700, 300, 200);
-            ours.show();
-            ours.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&ours));
+            QVERIFY(showOurs(ours));
             QProcess other;
             QVERIFY(typeElsewhere(other));
             QTRY_VERIFY(!QGuiApplication::focusWindow());
@@ -364,9 +370,7 @@ private slots:
         const QString managers = QString::fromLatin1(said.mid(said.indexOf("# ") + 2).trimmed());
         ModalWindowKeeper keeper(QCoreApplication::instance());
         QWidget ours;
-        ours.setGeometry(1200, 700, 300, 200);
-        ours.show();
-        QVERIFY(QTest::qWaitForWindowActive(&ours));
+        QVERIFY(showOurs(ours));
         // As openbox has it once the window with the keys went and nothing
         // else could take them: the keys are nobody's, not another program's.
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", managers}), 0);
@@ -399,10 +403,7 @@ private slots:
             QSKIP("another program's window needs an X screen (the wm run)");
         ModalWindowKeeper keeper(QCoreApplication::instance());
         QWidget ours;
-        ours.setGeometry(1200, 700, 300, 200);
-        ours.show();
-        ours.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ours));
+        QVERIFY(showOurs(ours));
         QProcess other;
         QVERIFY(typeElsewhere(other));
         // A window that comes by itself and blocks nothing (the failure
