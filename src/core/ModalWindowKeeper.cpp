@@ -528,8 +528,14 @@ void ModalWindowKeeper::firstMomentOver(QWindow *window)
         return;
     m_returnTo = focus;
     hold(window);
+    askFor(window);
+}
+
+void ModalWindowKeeper::askFor(QWindow *window)
+{
     askAttention(window, true);
-    m_asking.append(window);
+    if (!m_asking.contains(window))
+        m_asking.append(window);
 }
 
 void ModalWindowKeeper::release(QWindow *window)
@@ -583,10 +589,8 @@ void ModalWindowKeeper::keep()
     if (steps & Alert) {
         const QList<QPointer<QWindow>> alert = std::exchange(m_alert, {});
         for (const QPointer<QWindow> &window : alert)
-            if (window && onScreen(window)) {
-                askAttention(window, true);
-                m_asking.append(window);
-            }
+            if (window && onScreen(window))
+                askFor(window);
     }
     const QList<QWindow *> modal = shownModalWindows();
     if (modal.isEmpty()) {

@@ -78,6 +78,8 @@ private:
     void firstMomentOver(QWindow *window);
     // A window held back from the keyboard may take it again.
     void release(QWindow *window);
+    // Marks it as asking for attention until it has the keyboard.
+    void askFor(QWindow *window);
     // A key the window's answer must not come from: pressed in its first
     // moment or before it showed, or while it is held back.
     bool keyTooSoon(QWindow *window, const QKeyEvent *key);
