@@ -162,11 +162,12 @@ QString picturesOnTheirWayNamed(DeviceAdapter &deviceAdapter);
 // kept, and its close begins once the update has ended. A logout sends two
 // different signals at once (SIGTERM and SIGHUP, in either order): a
 // different signal during the close is the same request. Only the same
-// signal again, once the close has begun, ends the process at once, as endProgram does with threads
-// left in camera calls (the temporaries removed, each picture on its way
-// named on standard error, `last` run), with 128 + its number. From
-// construction (catching them if nobody did) until destruction, which gives
-// them back to what they did before; one at a time.
+// signal again, once the close has begun, ends the process at once, as
+// endProgram does with threads left in camera calls (the temporaries
+// removed, each picture on its way named on standard error, `last` run),
+// with 128 + its number. From construction (catching them if nobody did)
+// until destruction, which gives them back to what they did before; one at
+// a time.
 class SignalClose
 {
 public:
@@ -229,8 +230,8 @@ private:
 // The file, beside the settings, in which the display's ending keeps what it
 // did not keep for the next start.
 QString notKeptAtLastEndingPath();
-// The pictures the last ending named there ({camera, object, cardKeeps});
-// at most a bounded number.
+// The pictures the last ending named there ({camera, object, file,
+// cardKeeps, movie, exposureOpen}); at most a bounded number.
 QVariantList readNotKeptAtLastEnding(const QString &path);
 
 // What the last ending named in that file, for the main window's failure
